@@ -1,0 +1,114 @@
+#include "forms/control.h"
+
+#include <algorithm>
+
+namespace forms {
+
+const ControlSpec* Layout::find(const std::string& name) const {
+    auto it = std::find_if(controls.begin(), controls.end(),
+                           [&](const ControlSpec& c) { return c.name == name; });
+    return it == controls.end() ? nullptr : &*it;
+}
+
+Control::Control(const ControlSpec& spec) : m_spec(spec), m_back(spec.back) {}
+
+void Control::setVisible(bool visible) {
+    m_visible = visible;
+    notify(Property::Visible);
+}
+
+void Control::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    notify(Property::Enabled);
+}
+
+void Control::setBackColour(Colour colour) {
+    m_back = colour;
+    notify(Property::BackColour);
+}
+
+void Control::notify(Property property) {
+    if (m_observer != nullptr) {
+        m_observer->propertyChanged(*this, property);
+    }
+}
+
+Button::Button(const ControlSpec& spec) : Control(spec), m_caption(spec.text) {}
+
+void Button::setCaption(const std::string& caption) {
+    m_caption = caption;
+    notify(Property::Text);
+}
+
+void Button::press() {
+    if (enabled() && visible() && Click) {
+        Click();
+    }
+}
+
+TextBox::TextBox(const ControlSpec& spec) : Control(spec), m_text(spec.text) {}
+
+void TextBox::setText(const std::string& text) {
+    m_text = text;
+    notify(Property::Text);
+    if (Change) {
+        Change();
+    }
+}
+
+namespace {
+std::int16_t clampTo16(int v) {
+    return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
+} // namespace
+
+ScrollBar::ScrollBar(const ControlSpec& spec)
+    : Control(spec), m_minimum(clampTo16(spec.minimum)), m_maximum(clampTo16(spec.maximum)),
+      m_value(clampTo16(std::clamp(spec.value, spec.minimum, spec.maximum))) {}
+
+bool ScrollBar::move(int value) {
+    if (!enabled() || value < m_minimum || value > m_maximum) {
+        return false;
+    }
+    m_value = static_cast<std::int16_t>(value);
+    notify(Property::Value);
+    return true;
+}
+
+bool ScrollBar::pupilScrolls(int value) {
+    if (!move(value)) {
+        return false;
+    }
+    if (Scroll) {
+        Scroll();
+    }
+    return true;
+}
+
+bool ScrollBar::pupilChanges(int value) {
+    if (!move(value)) {
+        return false;
+    }
+    if (Change) {
+        Change();
+    }
+    return true;
+}
+
+Picture::Picture(const ControlSpec& spec)
+    : Control(spec), m_width(static_cast<float>(spec.rect.width)),
+      m_height(static_cast<float>(spec.rect.height)) {}
+
+void Picture::setWidth(float twips) {
+    m_width = twips;
+    notify(Property::Size);
+}
+
+void Picture::setHeight(float twips) {
+    m_height = twips;
+    notify(Property::Size);
+}
+
+Label::Label(const ControlSpec& spec) : Control(spec), m_caption(spec.text) {}
+
+} // namespace forms

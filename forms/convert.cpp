@@ -1,0 +1,104 @@
+#include "forms/convert.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace forms {
+
+namespace {
+std::optional<std::int16_t> fit16(long v) {
+    if (v < std::numeric_limits<std::int16_t>::min() ||
+        v > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(v);
+}
+} // namespace
+
+std::string numberText(std::int16_t value) { return std::to_string(value); }
+
+std::string doubleText(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Inf" : "Inf";
+    }
+    if (value == 0.0) {
+        return "0"; // no "-0"
+    }
+    char buf[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+        if (std::strtod(buf, nullptr) == value) {
+            break;
+        }
+    }
+    return buf;
+}
+
+std::string blankedText(double value) {
+    std::string text = doubleText(value);
+    return value >= 0.0 || text == "0" ? " " + text : text;
+}
+
+double toDouble(std::string_view text) {
+    std::string s(text);
+    const char* begin = s.c_str();
+    while (*begin == ' ' || *begin == '\t') {
+        ++begin;
+    }
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(begin, &end);
+    if (end == begin || errno == ERANGE || !std::isfinite(v)) {
+        return 0.0;
+    }
+    return v;
+}
+
+std::optional<std::int16_t> roundToInt16(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    // The program never leaves the default rounding mode, which rounds halves to even.
+    const double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(r);
+}
+
+double floorOf(double value) { return std::floor(value); }
+
+std::string charFromCode(int code) {
+    if (code < 0 || code > 127) {
+        return {};
+    }
+    return std::string(1, static_cast<char>(code));
+}
+
+std::optional<std::int16_t> add16(std::int16_t x, std::int16_t y) {
+    return fit16(static_cast<long>(x) + y);
+}
+std::optional<std::int16_t> sub16(std::int16_t x, std::int16_t y) {
+    return fit16(static_cast<long>(x) - y);
+}
+std::optional<std::int16_t> mul16(std::int16_t x, std::int16_t y) {
+    return fit16(static_cast<long>(x) * y);
+}
+
+std::optional<std::int16_t> add16(std::optional<std::int16_t> x, std::optional<std::int16_t> y) {
+    return x && y ? add16(*x, *y) : std::nullopt;
+}
+std::optional<std::int16_t> sub16(std::optional<std::int16_t> x, std::optional<std::int16_t> y) {
+    return x && y ? sub16(*x, *y) : std::nullopt;
+}
+std::optional<std::int16_t> mul16(std::optional<std::int16_t> x, std::optional<std::int16_t> y) {
+    return x && y ? mul16(*x, *y) : std::nullopt;
+}
+
+} // namespace forms

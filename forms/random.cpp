@@ -1,0 +1,66 @@
+#include "forms/random.h"
+
+#include <chrono>
+
+namespace forms {
+
+namespace {
+std::uint64_t splitmix(std::uint64_t& s) {
+    std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t clockTicks() {
+    return static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
+} // namespace
+
+ClockRandom::ClockRandom() : m_state(clockTicks()) { randomize(); }
+
+// The running state is kept and the clock and a counter are mixed into it, so a reseed in
+// the same tick as the last one still moves the sequence on instead of replaying it.
+void ClockRandom::randomize() {
+    ++m_reseeds;
+    std::uint64_t mix = clockTicks() ^ (m_reseeds * 0xD1B54A32D192ED03ull);
+    m_state ^= splitmix(mix);
+    splitmix(m_state);
+}
+
+float ClockRandom::next() {
+    // 24 bits fill a float's mantissa exactly, so the value is always below 1.
+    return static_cast<float>(splitmix(m_state) >> 40) * (1.0f / 16777216.0f);
+}
+
+void ScriptedRandom::randomize() { m_log.emplace_back("reseed"); }
+
+float ScriptedRandom::next() {
+    if (m_values.empty()) {
+        throw ScriptExhausted("the scripted random source has no value left");
+    }
+    m_log.emplace_back("next");
+    float v = m_values.front();
+    m_values.pop_front();
+    return v;
+}
+
+ScriptedRandom& ScriptedRandom::value(float v) {
+    if (!(v >= 0.0f && v < 1.0f)) {
+        throw std::invalid_argument("a random value lies in [0, 1)");
+    }
+    m_values.push_back(v);
+    return *this;
+}
+
+ScriptedRandom& ScriptedRandom::draw(int k, int n) {
+    if (n <= 0 || k < 0 || k > n) {
+        throw std::invalid_argument("a draw from 0 to n gives 0..n");
+    }
+    // k/n lands on k exactly; for k = n stay just below 1, which still rounds to n.
+    float v = k == n ? 0.99999994f : static_cast<float>(k) / static_cast<float>(n);
+    return value(v);
+}
+
+} // namespace forms

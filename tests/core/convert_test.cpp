@@ -1,0 +1,5 @@
+#include "forms/convert.h"
+
+#include <gtest/gtest.h>
+
+TEST(Convert, Placeholder) { EXPECT_EQ(forms::numberText(-3), "-3"); }
