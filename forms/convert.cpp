@@ -31,6 +31,11 @@ std::string doubleText(double value) {
         return "0"; // no "-0"
     }
     char buf[32];
+    // Whole numbers as digits: %g would turn 100 into 1e+02 at a short precision.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
     for (int precision = 1; precision <= 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, value);
         if (std::strtod(buf, nullptr) == value) {
