@@ -132,8 +132,8 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
     }
     document()->setDocumentMargin(1);
     setLineWrapMode(spec.multiLine ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::WordWrap);
     QTextOption option = document()->defaultTextOption();
-    option.setWrapMode(spec.multiLine ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setAlignment(alignmentOf(spec.align));
     document()->setDefaultTextOption(option);
     if (spec.fore) {

@@ -22,10 +22,13 @@ struct Realised {
     forms::qt::Window window;
 };
 
-// Shows the window and waits until it has the keyboard.
+// Shows the window and waits until it is on the screen, or also has the keyboard.
+inline bool showExposed(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
 inline bool showActive(QWidget& window) {
     window.show();
-    window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
