@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextDocument>
 #include <qdrawutil.h>
@@ -177,6 +178,19 @@ void ScrollBarView::mirror(Property property) {
     } else {
         View::mirror(property);
     }
+}
+
+void ScrollBarView::keyPressEvent(QKeyEvent* event) {
+    // Qt turns the arrow keys round on a horizontal bar, for the wheel's sake; the pupil's
+    // Right arrow moves the thumb right, as on any other horizontal scroll bar.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool forward = (key == Qt::Key_Right) != isRightToLeft();
+        triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 void ScrollBarView::pupilMoved(int v) {

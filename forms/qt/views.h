@@ -74,6 +74,7 @@ public:
     ScrollBarView(ScrollBar& model, QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mirror(Property property) override;
 
 private:

@@ -69,8 +69,7 @@ private slots:
     void initTestCase() { useProgramStyle(); }
 
     void everyControlHasOneWidget() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QCOMPARE(layout().controls.size(), std::size_t{41});
         for (const ControlSpec& c : layout().controls) {
             QWidget* w = r.widget(c.name);
@@ -85,9 +84,8 @@ private slots:
     void geometry() {
         QFETCH(QString, name);
         const forms::Rect& t = specOf(name).rect;
-        forms::ClockRandom random;
-        Realised r(random);
-        QCOMPARE(r.widget(name.toStdString())->geometry(),
+        Realised r;
+        QCOMPARE(r.widget(name)->geometry(),
                  QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15));
     }
 
@@ -97,9 +95,8 @@ private slots:
     void font() {
         QFETCH(QString, name);
         const forms::Font& f = *specOf(name).font;
-        forms::ClockRandom random;
-        Realised r(random);
-        const QFont font = r.widget(name.toStdString())->font();
+        Realised r;
+        const QFont font = r.widget(name)->font();
         const QFontInfo shown(font);
         // Qt names the foundry too where one family comes in several files.
         QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), shownFamily(f.face));
@@ -123,9 +120,8 @@ private slots:
     void caption() {
         QFETCH(QString, name);
         const ControlSpec& spec = specOf(name);
-        forms::ClockRandom random;
-        Realised r(random);
-        QWidget* w = r.widget(name.toStdString());
+        Realised r;
+        QWidget* w = r.widget(name);
         QString shown;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             shown = b->text();
@@ -144,9 +140,8 @@ private slots:
     void backColour() {
         QFETCH(QString, name);
         const ControlSpec& spec = specOf(name);
-        forms::ClockRandom random;
-        Realised r(random);
-        QWidget* w = r.widget(name.toStdString());
+        Realised r;
+        QWidget* w = r.widget(name);
         const QColor expected =
             spec.back == forms::kButtonFace ? w->palette().color(QPalette::Button) : bgr(spec.back);
         QCOMPARE(facePixel(*w), expected);
@@ -157,9 +152,8 @@ private slots:
     }
     void foreColour() {
         QFETCH(QString, name);
-        forms::ClockRandom random;
-        Realised r(random);
-        QWidget* w = r.widget(name.toStdString());
+        Realised r;
+        QWidget* w = r.widget(name);
         // Only Text1 sets a colour of its own: the active title bar's.
         const QPalette standard = QApplication::palette(w);
         const QColor expected =
@@ -181,9 +175,8 @@ private slots:
         QFETCH(bool, framed);
         QFETCH(bool, centred);
         QFETCH(bool, multiLine);
-        forms::ClockRandom random;
-        Realised r(random);
-        auto* box = r.widget<QTextEdit>(name.toStdString());
+        Realised r;
+        auto* box = r.widget<QTextEdit>(name);
         QVERIFY(showExposed(r.window));
         QCOMPARE(box->frameShape() != QFrame::NoFrame, framed);
         QCOMPARE(box->frameShadow(), QFrame::Sunken);
@@ -204,10 +197,9 @@ private slots:
     }
     void lockedBoxKeepsCaretAndSelection() {
         QFETCH(QString, name);
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         r.form.textBox(name.toStdString()).setText("34");
-        auto* box = r.widget<QTextEdit>(name.toStdString());
+        auto* box = r.widget<QTextEdit>(name);
         QVERIFY(showActive(r.window));
         box->setFocus();
         QTest::keyClicks(box, "9");
@@ -219,8 +211,7 @@ private slots:
     }
 
     void longLinesWrapBetweenWords() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showExposed(r.window));
         r.form.Text2.setText("Кількість помилкових відповідей");
         auto* box = r.widget<QTextEdit>("Text2");
@@ -234,8 +225,7 @@ private slots:
     }
 
     void singleLineBoxStaysOneLine() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showExposed(r.window));
         r.form.Text1.setText("12345+12345+12345=");
         auto* box = r.widget<QTextEdit>("Text1");
@@ -243,8 +233,7 @@ private slots:
     }
 
     void labelIsTransparent() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QWidget* label = r.widget("Label1");
         // Away from the text, the label shows what the window shows without it.
         const QPoint away = label->geometry().bottomRight() - QPoint(3, 3);
@@ -281,14 +270,13 @@ private slots:
         QFETCH(QString, upper);
         QFETCH(QString, lower);
         QFETCH(bool, shipGrown);
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         if (shipGrown) {
             r.form.Image1.setWidth(32767.0f);
             r.form.Image1.setHeight(32767.0f);
         }
-        QWidget* top = r.widget(upper.toStdString());
-        QWidget* bottom = r.widget(lower.toStdString());
+        QWidget* top = r.widget(upper);
+        QWidget* bottom = r.widget(lower);
         const QRect overlap = top->geometry() & bottom->geometry();
         QVERIFY(!overlap.isEmpty());
         QWidget* hit = r.window.childAt(overlap.center());
@@ -297,16 +285,13 @@ private slots:
     }
 
     void focusAtStart() {
-        forms::ClockRandom random;
-        Realised r(random);
-        r.form.load();
-        QVERIFY(showActive(r.window));
+        Realised r;
+        QVERIFY(r.start(true));
         QCOMPARE(QApplication::focusWidget(), r.widget("Command1"));
     }
 
     void tabOrder() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showActive(r.window));
         QStringList visited;
         for (int k = 0; k <= kTabOrder.size(); ++k) {
@@ -329,10 +314,9 @@ private slots:
     void backTab() {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showActive(r.window));
-        r.widget(from.toStdString())->setFocus();
+        r.widget(from)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
     }
@@ -342,15 +326,12 @@ private slots:
     }
     void takesFocus() {
         QFETCH(QString, name);
-        forms::ClockRandom random;
-        Realised r(random);
-        QCOMPARE(r.widget(name.toStdString())->focusPolicy() != Qt::NoFocus,
-                 kTabOrder.contains(name));
+        Realised r;
+        QCOMPARE(r.widget(name)->focusPolicy() != Qt::NoFocus, kTabOrder.contains(name));
     }
 
     void windowFrame() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QCOMPARE(r.window.windowTitle(), QString("Тумарко"));
         const Qt::WindowFlags flags = r.window.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -361,8 +342,7 @@ private slots:
     }
 
     void windowFillsTheScreen() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showExposed(r.window));
         QVERIFY(r.window.isMaximized());
         QCOMPARE(r.window.frameGeometry(), r.window.screen()->availableGeometry());
@@ -371,8 +351,7 @@ private slots:
     }
 
     void closingEndsTheRun() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showExposed(r.window));
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QTimer::singleShot(0, &r.window, &QWidget::close);
@@ -383,8 +362,7 @@ private slots:
     }
 
     void backColourBeyondTheBackground() {
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showActive(r.window));
         const QImage shot = r.window.grab().toImage();
         if (shot.height() <= 725 && shot.width() <= 966) {
@@ -399,8 +377,7 @@ private slots:
         if (!QFile::exists(":/pictures/background")) {
             QSKIP("the program's pictures are not built in");
         }
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QVERIFY(showActive(r.window));
         const QImage shot = r.window.grab().toImage();
         const QImage own = r.window.pictures().pixmap("background", QSize(966, 725), 1.0).toImage();
@@ -415,8 +392,7 @@ private slots:
         if (!QFile::exists(":/pictures/icon-32")) {
             QSKIP("the program's pictures are not built in");
         }
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         const QList<QSize> sizes = r.window.windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(32, 32)));
         QVERIFY(sizes.contains(QSize(16, 16)));
@@ -426,8 +402,7 @@ private slots:
         if (!QFile::exists(":/pictures/goldfish-button")) {
             QSKIP("the program's pictures are not built in");
         }
-        forms::ClockRandom random;
-        Realised r(random);
+        Realised r;
         QWidget* button = r.widget("Command13");
         const QImage face = button->grab().toImage();
         const QColor plain = button->palette().color(QPalette::Button);

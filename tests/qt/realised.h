@@ -6,21 +6,10 @@
 
 #include <string>
 
+#include <QAnyStringView>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-
-// The drill's window as the program builds it: the real layout, Form1 and its realisation.
-struct Realised {
-    explicit Realised(forms::Random& random) : form(app::form1Layout(), random), window(form) {}
-
-    template <class W = QWidget> W* widget(const std::string& name) const {
-        return window.findChild<W*>(QString::fromStdString(name));
-    }
-
-    drill::Form1 form;
-    forms::qt::Window window;
-};
 
 // Shows the window and waits until it is on the screen, or also has the keyboard.
 inline bool showExposed(QWidget& window) {
@@ -31,6 +20,27 @@ inline bool showActive(QWidget& window) {
     window.show();
     return QTest::qWaitForWindowActive(&window);
 }
+
+// The drill's window as the program builds it: the real layout, Form1 and its realisation,
+// drawing from the clock unless a test gives its own source.
+struct Realised {
+    Realised() : Realised(clock) {}
+    explicit Realised(forms::Random& random) : form(app::form1Layout(), random), window(form) {}
+
+    // As the program starts: Load, then the window shows.
+    bool start(bool active = false) {
+        form.load();
+        return active ? showActive(window) : showExposed(window);
+    }
+
+    template <class W = QWidget> W* widget(QAnyStringView name) const {
+        return window.findChild<W*>(name.toString());
+    }
+
+    forms::ClockRandom clock;
+    drill::Form1 form;
+    forms::qt::Window window;
+};
 
 // A pixel of a control's face, inside its border and away from its text.
 inline QColor facePixel(QWidget& widget) {
