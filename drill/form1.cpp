@@ -22,8 +22,7 @@ constexpr int16_t kMaxCount = 32767;
 const char* const kResults = "Результати";
 const char* const kBoundPrompt = "Вкажи межі числа";
 
-// Rounding of values the callers have already bounded well inside 16 bits.
-int16_t roundSmall(double v) { return forms::roundToInt16(v).value_or(0); }
+using forms::roundInRange;
 } // namespace
 
 Form1::Form1(const forms::Layout& layout, forms::Random& random)
@@ -36,7 +35,7 @@ Form1::Form1(const forms::Layout& layout, forms::Random& random)
       txtspeed(textBox("txtspeed")), HSBspeed(scrollBar("HSBspeed")),
       Image1(picture("Image1")), Label1(label("Label1")), m_random(random) {
     for (int k = 1; k <= 23; ++k) {
-        m_images[k] = &picture("Image" + std::to_string(k));
+        m_images[k - 1] = &picture("Image" + std::to_string(k));
     }
     Load = [this] { Form_Load(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -55,13 +54,6 @@ Form1::Form1(const forms::Layout& layout, forms::Random& random)
     Text1.Change = [this] { Text1_Change(); };
     HSBspeed.Change = [this] { HSBspeed_Change(); };
     HSBspeed.Scroll = [this] { HSBspeed_Scroll(); };
-}
-
-forms::Picture& Form1::Image(int number) const {
-    if (number < 1 || number > 23) {
-        throw std::out_of_range("no picture Image" + std::to_string(number));
-    }
-    return *m_images[number];
 }
 
 // ---- start-up and the first exercise ---------------------------------------------------
@@ -92,10 +84,10 @@ void Form1::clic2() {
 }
 
 int16_t Form1::draw(int16_t upTo) {
-    return roundSmall(static_cast<double>(m_random.next()) * upTo);
+    return roundInRange(static_cast<double>(m_random.next()) * upTo);
 }
 
-int16_t Form1::slotFromPick(int16_t pick) { return roundSmall(pick / 3.0 + 1.0); }
+int16_t Form1::slotFromPick(int16_t pick) { return roundInRange(pick / 3.0 + 1.0); }
 
 std::string Form1::boundText(const std::string& number, const std::string& lineBreak) {
     return number + lineBreak + kBoundPrompt;
@@ -255,14 +247,14 @@ std::optional<Form1::Candidates> Form1::candidateStep(int16_t ans, int16_t pick,
     if (d && *d < 0) {
         d = sub16(0, *d);
     }
-    const int16_t w1 = roundSmall((pick + 1) / 10.0 + 1.0);
-    const int16_t w2 = roundSmall((pick2 + 1) / 10.0 + 1.0);
+    const int16_t w1 = roundInRange((pick + 1) / 10.0 + 1.0);
+    const int16_t w2 = roundInRange((pick2 + 1) / 10.0 + 1.0);
     std::optional<int16_t> c1 = add16(i, ans);
     std::optional<int16_t> c2 = add16(add16(i, ans), 1);
     std::optional<int16_t> c3 = d;
 
     m_random.randomize();
-    const int16_t side = roundSmall(static_cast<double>(m_random.next()) + 1.0);
+    const int16_t side = roundInRange(static_cast<double>(m_random.next()) + 1.0);
 
     if (i >= 1 && i <= 3) {
         // Formed on either side, so leaving the range here drops the attempt on both.

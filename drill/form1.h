@@ -55,7 +55,7 @@ public:
     forms::Picture& Image1;
     forms::Label& Label1;
     // Image(2)..Image(23): the counting pictures; Image(1) is the ship.
-    forms::Picture& Image(int number) const;
+    forms::Picture& Image(int number) const { return *m_images.at(number - 1); }
 
     // What a draw from 0 to n gives, and the candidate answers of one attempt; public so
     // that tests and benchmarks can reach the pieces of an exercise one by one.
@@ -115,7 +115,7 @@ private:
     std::string crlf;
 
     forms::Random& m_random;
-    std::array<forms::Picture*, 24> m_images{};
+    std::array<forms::Picture*, 23> m_images{};
     long m_attempts = 0;
 };
 

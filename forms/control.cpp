@@ -66,34 +66,21 @@ ScrollBar::ScrollBar(const ControlSpec& spec)
     : Control(spec), m_minimum(clampTo16(spec.minimum)), m_maximum(clampTo16(spec.maximum)),
       m_value(clampTo16(std::clamp(spec.value, spec.minimum, spec.maximum))) {}
 
-bool ScrollBar::move(int value) {
+bool ScrollBar::move(int value, const Event& raised) {
     if (!enabled() || value < m_minimum || value > m_maximum) {
         return false;
     }
     m_value = static_cast<std::int16_t>(value);
     notify(Property::Value);
-    return true;
-}
-
-bool ScrollBar::pupilScrolls(int value) {
-    if (!move(value)) {
-        return false;
-    }
-    if (Scroll) {
-        Scroll();
+    if (raised) {
+        raised();
     }
     return true;
 }
 
-bool ScrollBar::pupilChanges(int value) {
-    if (!move(value)) {
-        return false;
-    }
-    if (Change) {
-        Change();
-    }
-    return true;
-}
+bool ScrollBar::pupilScrolls(int value) { return move(value, Scroll); }
+
+bool ScrollBar::pupilChanges(int value) { return move(value, Change); }
 
 Picture::Picture(const ControlSpec& spec)
     : Control(spec), m_width(static_cast<float>(spec.rect.width)),

@@ -100,7 +100,7 @@ public:
     Event Scroll;
 
 private:
-    bool move(int value);
+    bool move(int value, const Event& raised);
 
     std::int16_t m_minimum;
     std::int16_t m_maximum;

@@ -69,8 +69,10 @@ std::optional<std::int16_t> roundToInt16(double value) {
     if (!std::isfinite(value)) {
         return std::nullopt;
     }
-    // The program never leaves the default rounding mode, which rounds halves to even.
-    const double r = std::nearbyint(value);
+    // rint rounds halves to even in the default rounding mode, which the program never
+    // leaves; nearbyint would also save and restore the floating-point environment on
+    // every call, which costs more than the draw around it.
+    const double r = std::rint(value);
     if (r < -32768.0 || r > 32767.0) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ std::string doubleText(double value);
 double toDouble(std::string_view text);
 // To the nearest, ties to the even one; nothing when the result leaves -32768..32767.
 std::optional<std::int16_t> roundToInt16(double value);
+// The same for a value the caller has already bounded well inside the range; kept inline
+// because every random draw goes through it.
+inline std::int16_t roundInRange(double value) {
+    return static_cast<std::int16_t>(std::rint(value));
+}
 double floorOf(double value);
 // A one-character string for an ASCII code (0..127); empty for any other code.
 std::string charFromCode(int code);

@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
+
 namespace forms {
 
 namespace {
@@ -12,9 +16,15 @@ std::uint64_t splitmix(std::uint64_t& s) {
     return z ^ (z >> 31);
 }
 
+// The time-stamp counter where there is one: reading the system clock costs more than the
+// rest of an attempt, and every attempt reseeds.
 std::uint64_t clockTicks() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
     return static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
 }
 } // namespace
 
