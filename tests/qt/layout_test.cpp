@@ -382,7 +382,7 @@ private slots:
         const QImage shot = r.window.grab().toImage();
         const QImage own = r.window.pictures().pixmap("background", QSize(966, 725), 1.0).toImage();
         // Points where no control stands.
-        for (QPoint p : {QPoint(20, 200), QPoint(300, 250), QPoint(780, 150)}) {
+        for (QPoint p : {QPoint(20, 200), QPoint(300, 250), QPoint(790, 200)}) {
             QVERIFY(r.window.childAt(p) == nullptr);
             QCOMPARE(shot.pixelColor(p), own.pixelColor(p));
         }
