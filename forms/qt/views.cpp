@@ -131,8 +131,9 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
     if (!spec.border) {
         setFrameShape(QFrame::NoFrame);
     }
-    document()->setDocumentMargin(1);
-    setLineWrapMode(spec.multiLine ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    // The bound prompt just fits one line of the substitute Bookman without a margin.
+    document()->setDocumentMargin(0);
+    setLineWrapMode(spec.multiLine ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
     setWordWrapMode(QTextOption::WordWrap);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignmentOf(spec.align));
@@ -141,6 +142,14 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
         QPalette pal = palette();
         pal.setColor(QPalette::Text, toQColor(*spec.fore, pal));
         setPalette(pal);
+    }
+}
+
+void TextBoxView::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    // Qt keeps the caret's width free at the end of every line; a line may fill the box.
+    if (lineWrapMode() == QTextEdit::FixedPixelWidth) {
+        setLineWrapColumnOrWidth(viewport()->width() + cursorWidth());
     }
 }
 

@@ -60,6 +60,7 @@ public:
     TextBoxView(TextBox& model, QWidget* parent);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mirror(Property property) override;
 
 private:

@@ -123,7 +123,11 @@ private slots:
         QCOMPARE(textOf(r, "Text1"), QString("2+3="));
         auto* bound = r.widget<QTextEdit>("txtspeed");
         QCOMPARE(bound->toPlainText(), QString("5\nВкажи межі числа"));
-        QCOMPARE(bound->document()->blockCount(), 2);
+        int lines = 0;
+        for (QTextBlock b = bound->document()->begin(); b.isValid(); b = b.next()) {
+            lines += b.layout()->lineCount();
+        }
+        QCOMPARE(lines, 2);
         const QStringList captions = {"5", "6", "7", "4"};
         for (int slot = 1; slot <= 4; ++slot) {
             QCOMPARE(r.widget<QAbstractButton>(buttonName(slot))->text(), captions[slot - 1]);
