@@ -84,6 +84,17 @@ void ButtonView::mirror(Property property) {
     }
 }
 
+void ButtonView::keyPressEvent(QKeyEvent* event) {
+    // As on Windows, Enter presses the button that has the focus.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void ButtonView::paintEvent(QPaintEvent*) {
     constexpr int kBevel = 2;
     constexpr int kFocusInset = 3;

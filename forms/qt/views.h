@@ -46,6 +46,7 @@ public:
     ButtonView(Button& model, Pictures& pictures, QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mirror(Property property) override;
 

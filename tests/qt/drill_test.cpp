@@ -158,26 +158,30 @@ private slots:
 
     void answer_data() {
         QTest::addColumn<bool>("right");
-        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("key");
         QTest::addColumn<unsigned>("colour");
         QTest::addColumn<QString>("statistics");
-        QTest::newRow("right, clicked") << true << false << 0x0000FF00u << kStatisticsRight;
-        QTest::newRow("wrong, clicked") << false << false << 0x000000FFu << kStatisticsWrong;
-        QTest::newRow("right, space bar") << true << true << 0x0000FF00u << kStatisticsRight;
-        QTest::newRow("wrong, space bar") << false << true << 0x000000FFu << kStatisticsWrong;
+        const unsigned green = 0x0000FF00u;
+        const unsigned red = 0x000000FFu;
+        QTest::newRow("right, clicked") << true << 0 << green << kStatisticsRight;
+        QTest::newRow("wrong, clicked") << false << 0 << red << kStatisticsWrong;
+        QTest::newRow("right, space bar")
+            << true << int(Qt::Key_Space) << green << kStatisticsRight;
+        QTest::newRow("wrong, space bar") << false << int(Qt::Key_Space) << red << kStatisticsWrong;
+        QTest::newRow("right, Enter") << true << int(Qt::Key_Return) << green << kStatisticsRight;
     }
     void answer() {
         QFETCH(bool, right);
-        QFETCH(bool, byKey);
+        QFETCH(int, key);
         QFETCH(unsigned, colour);
         QFETCH(QString, statistics);
         Realised r;
         QVERIFY(r.start(true));
         const int slot = right ? r.form.rez : r.form.rez % 4 + 1;
         QWidget* button = r.widget(buttonName(slot));
-        if (byKey) {
+        if (key != 0) {
             button->setFocus();
-            QTest::keyClick(button, Qt::Key_Space);
+            QTest::keyClick(button, Qt::Key(key));
         } else {
             QTest::mouseClick(button, Qt::LeftButton);
         }

@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(facePixel(*w), expected);
     }
 
+    void captionColour_data() {
+        addRowsFor([](const ControlSpec& c) { return c.kind == Kind::Button && !c.text.empty(); });
+    }
+    void captionColour() {
+        QFETCH(QString, name);
+        Realised r;
+        // A button text colour of the palette's own, unlike anything else on the face.
+        const QColor ink(200, 0, 200);
+        QPalette pal = r.window.palette();
+        pal.setColor(QPalette::ButtonText, ink);
+        r.window.setPalette(pal);
+        QWidget* w = r.widget(name);
+        const QImage face = w->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < face.height() && !inked; ++y) {
+            for (int x = 0; x < face.width() && !inked; ++x) {
+                inked = face.pixelColor(x, y) == ink;
+            }
+        }
+        QVERIFY(inked);
+    }
+
     void foreColour_data() {
         addRowsFor([](const ControlSpec& c) { return c.kind == Kind::TextBox; });
     }
