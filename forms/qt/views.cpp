@@ -166,7 +166,13 @@ void TextBoxView::resizeEvent(QResizeEvent* event) {
 
 void TextBoxView::mirror(Property property) {
     if (property == Property::Text) {
-        QString text = fromModel(m_textBox.text());
+        // One answer may write the same exercise many times over while it looks for one
+        // that passes; laying the document out again each time would cost the click.
+        if (m_textBox.text() == m_shown) {
+            return;
+        }
+        m_shown = m_textBox.text();
+        QString text = fromModel(m_shown);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         setPlainText(text);
     } else if (property == Property::BackColour) {

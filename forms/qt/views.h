@@ -66,6 +66,7 @@ protected:
 
 private:
     TextBox& m_textBox;
+    std::string m_shown;
 };
 
 // Raises the model's Scroll for each step of a drag and Change for every other move; a move
