@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-urw-base35
     xvfb xauth xdotool x11-utils imagemagick
-    binutils-mingw-w64-i686
+    binutils-mingw-w64-i686 librsvg2-bin python3
     time
 )
 
