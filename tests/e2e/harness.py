@@ -52,7 +52,7 @@ def _die_with_parent():
     libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
-def _stop(proc, group=False):
+def stop_process(proc, group=False):
     if proc is None or proc.poll() is not None:
         return
     try:
@@ -117,7 +117,7 @@ def start_xvfb(log_path, timeout=20.0):
                  timeout)
         return display, proc
     except BaseException:
-        _stop(proc)
+        stop_process(proc)
         raise
     finally:
         os.close(read_end)
@@ -144,8 +144,8 @@ def _outer(args):
         print(f"FAIL: {e}", flush=True)
         return 1
     finally:
-        _stop(session, group=True)
-        _stop(xvfb)
+        stop_process(session, group=True)
+        stop_process(xvfb)
         shutil.rmtree(runtime, ignore_errors=True)
 
 
@@ -283,7 +283,7 @@ class App:
     def stop(self):
         if getattr(self, "_pointer", None) is not None:
             self._pointer.close()
-        _stop(self.proc)
+        stop_process(self.proc)
         self._log.close()
 
     def _alive(self):

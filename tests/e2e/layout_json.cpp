@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -31,13 +32,17 @@ long px(int twips) {
     return std::lround(static_cast<double>(twips) / forms::kTwipsPerPixel);
 }
 
+struct Rgb {
+    forms::Colour colour;
+};
+
 // A system colour has no fixed value: null, the driver takes it from the screen.
-std::string rgb(forms::Colour c) {
-    if (forms::isSystemColour(c)) {
-        return "null";
+std::ostream& operator<<(std::ostream& out, Rgb c) {
+    if (forms::isSystemColour(c.colour)) {
+        return out << "null";
     }
-    return "[" + std::to_string(forms::red(c)) + "," + std::to_string(forms::green(c)) + "," +
-           std::to_string(forms::blue(c)) + "]";
+    return out << "[" << forms::red(c.colour) << "," << forms::green(c.colour) << ","
+               << forms::blue(c.colour) << "]";
 }
 
 const char* kindName(forms::Kind kind) {
@@ -63,13 +68,13 @@ int main() {
     const forms::WindowSpec& w = layout.window;
     std::cout << "{\"window\":{\"caption\":" << quoted(w.caption)
               << ",\"width\":" << px(w.clientWidth) << ",\"height\":" << px(w.clientHeight)
-              << ",\"back\":" << rgb(w.back) << "},\n\"controls\":[";
+              << ",\"back\":" << Rgb{w.back} << "},\n\"controls\":[";
     const char* sep = "\n";
     for (const forms::ControlSpec& c : layout.controls) {
         std::cout << sep << "{\"name\":" << quoted(c.name) << ",\"kind\":\"" << kindName(c.kind)
                   << "\",\"rect\":[" << px(c.rect.left) << "," << px(c.rect.top) << ","
                   << px(c.rect.width) << "," << px(c.rect.height) << "],\"back\":"
-                  << rgb(c.back) << ",\"text\":" << quoted(c.text)
+                  << Rgb{c.back} << ",\"text\":" << quoted(c.text)
                   << ",\"picture\":" << quoted(c.picture) << ",\"minimum\":" << c.minimum
                   << ",\"maximum\":" << c.maximum << ",\"value\":" << c.value << "}";
         sep = ",\n";
