@@ -216,8 +216,7 @@ class Layout:
 
     def __init__(self, data):
         self.caption = data["window"]["caption"]
-        self.width = data["window"]["width"]
-        self.height = data["window"]["height"]
+        self.size = data["window"]["width"], data["window"]["height"]
         self.back = tuple(data["window"]["back"])
         self.controls = [Control(c) for c in data["controls"]]
         self.by_name = {c.name: c for c in self.controls}
@@ -265,9 +264,17 @@ class App:
         self.out = out
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self._log = open(os.path.join(out, "tumarko.log"), "wb")
+        self._pointer = None
         self.proc = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
                                      stdout=self._log, stderr=self._log,
                                      preexec_fn=_die_with_parent)
+        try:
+            self._attach()
+        except BaseException:
+            self.stop()
+            raise
+
+    def _attach(self):
         self.window = self._find_window()
         # No window manager runs here to give the new window the keyboard, as a desktop would.
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
@@ -281,7 +288,7 @@ class App:
                  self._match_controls, 20, seen=self._unmatched)
 
     def stop(self):
-        if getattr(self, "_pointer", None) is not None:
+        if self._pointer is not None:
             self._pointer.close()
         stop_process(self.proc)
         self._log.close()
@@ -450,23 +457,29 @@ class App:
         return wait_for("the screen to stop changing", probe, timeout)
 
 
+def open_display():
+    """Xlib and a connection to the display in DISPLAY."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+    check(display, f"cannot open display {os.environ['DISPLAY']}")
+    return x11, display
+
+
 class Pointer:
     """The mouse, through the X server's test extension as xdotool drives it, without a new
     process and a pause for every click."""
 
     def __init__(self):
-        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11, self.display = open_display()
         self.xtst = ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                                                    ctypes.c_int, ctypes.c_ulong]
         self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint,
                                                    ctypes.c_int, ctypes.c_ulong]
-        self.display = self.x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-        check(self.display, f"cannot open display {os.environ['DISPLAY']}")
 
     def click(self, x, y):
         self.xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
@@ -493,9 +506,7 @@ class Shot:
         return self.image.getpixel((self.origin[0] + x, self.origin[1] + y))
 
     def pixels(self, rect):
-        ox, oy = self.origin
-        box = (ox + rect.x, oy + rect.y, ox + rect.x + rect.w, oy + rect.y + rect.h)
-        return list(self.image.crop(box).getdata())
+        return list(self.crop(rect).getdata())
 
     def crop(self, rect):
         ox, oy = self.origin

@@ -1,7 +1,5 @@
 """Reading colours, ink and glyphs from a screenshot."""
 
-from harness import Rect
-
 # The background picture is drawn at its own size from the top left of the client area.
 BACKGROUND_SIZE = (966, 725)
 
@@ -92,4 +90,4 @@ def beyond_background(screen_size, step=7):
 
 def interior(rect):
     # Clear of a border or bevel.
-    return Rect(rect.x + 3, rect.y + 3, rect.w - 6, rect.h - 6)
+    return rect.inset(3)

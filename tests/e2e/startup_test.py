@@ -78,10 +78,19 @@ def check_glyphs(app, shot):
               f"real letters of {c.text or app.text(name)!r} would differ")
 
 
+def check_maximised(app, shot):
+    # No window manager and no panel: the work area is the whole screen.
+    check(app.client_size == shot.image.size and app.origin == (0, 0),
+          f"client area {app.client_size} at {app.origin} on a screen of {shot.image.size}")
+    check(all(a >= b for a, b in zip(app.client_size, app.layout.size)), f"client area {app.client_size} smaller than "
+                                              f"the laid-out {app.layout.size}")
+
+
 def scenario(app, args):
     ship = check_first_state(app)
     shot = app.settled_screenshot()
     shot.image.save(f"{args.out}/startup.png")
+    check_maximised(app, shot)
     check_back_colours(app, shot)
     check_texts_inked(app, shot)
     check_glyphs(app, shot)
