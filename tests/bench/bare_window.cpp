@@ -1,5 +1,7 @@
 // The yardstick for the drill's start-up: a bare Qt Widgets window of the drill's client
 // size, shown maximised as the drill's window is, that ends after its first painted frame.
+// The frame stays a moment first, so that a watcher of the screen sees it as it sees the
+// drill's; the watcher ends both programs the moment it does.
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,9 +30,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter(this).fillRect(event->rect(), palette().window());
-        // The frame reaches the screen when this paint returns; then the program ends.
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!m_painted) {
+            m_painted = true;
+            QTimer::singleShot(0, this, [] {
+                QGuiApplication::sync(); // the frame has reached the X server
+                QTimer::singleShot(100, qApp, &QCoreApplication::quit);
+            });
+        }
     }
+
+private:
+    bool m_painted = false;
 };
 
 } // namespace

@@ -21,10 +21,8 @@ PROBES = [(100, 200), (400, 300), (700, 500), (50, 50), (780, 560)]
 
 
 class Screen:
-    def __init__(self, display):
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    def __init__(self):
+        self.x11, self.display = harness.open_display()
         self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
         self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         self.x11.XGetImage.restype = ctypes.c_void_p
@@ -34,8 +32,6 @@ class Screen:
         self.x11.XGetPixel.restype = ctypes.c_ulong
         self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-        self.display = self.x11.XOpenDisplay(display.encode())
-        harness.check(self.display, f"cannot open display {display}")
         self.root = self.x11.XDefaultRootWindow(self.display)
 
     def pixel(self, x, y):
@@ -52,25 +48,26 @@ class Screen:
 
 
 def run_once(binary, screen, env, timeout=30.0):
-    """(ms to the first frame on the screen, peak resident MiB)."""
+    """(ms to the first frame, peak resident MiB, whether the frame was seen on the screen
+    rather than inferred from the end of a window that ends after its first frame)."""
     harness.wait_for("a blank screen before the start", screen.blank, 10)
     started = time.monotonic()
     pid = os.posix_spawn(binary, [binary], env)
     frame = None
+    seen = False
     try:
         while True:
             done, status, usage = os.wait4(pid, os.WNOHANG)
             now = time.monotonic()
             if done:
-                # A window that ends after its first frame: the frame came before the end.
                 frame = frame or now
                 break
             if frame is None and screen.painted():
-                frame = now
+                frame, seen = now, True
                 os.kill(pid, signal.SIGTERM)
             if now - started > timeout:
                 os.kill(pid, signal.SIGKILL)
-                raise harness.Failure(f"{binary} showed no frame within {timeout} s")
+                raise harness.Failure(f"{binary} did not end within {timeout} s")
             time.sleep(0.0005)
     except BaseException:
         try:
@@ -81,7 +78,7 @@ def run_once(binary, screen, env, timeout=30.0):
         raise
     harness.check(os.WIFSIGNALED(status) or os.WEXITSTATUS(status) == 0,
                   f"{binary} ended with exit code {os.WEXITSTATUS(status)}")
-    return (frame - started) * 1000, usage.ru_maxrss / 1024
+    return (frame - started) * 1000, usage.ru_maxrss / 1024, seen
 
 
 def main():
@@ -97,7 +94,8 @@ def main():
             os.mkdir(runtime, 0o700)
             env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime,
                        QT_QPA_PLATFORM="xcb")
-            screen = Screen(display)
+            os.environ["DISPLAY"] = display
+            screen = Screen()
             figures = {args.app: [], args.bare: []}
             run_once(args.bare, screen, env)  # the first start of all fills the file cache
             for _ in range(args.runs):
@@ -110,9 +108,11 @@ def main():
         ms = statistics.median(r[0] for r in runs)
         mib = statistics.median(r[1] for r in runs)
         medians[binary] = (ms, mib)
+        seen = sum(1 for r in runs if r[2])
         print(f"{os.path.basename(binary):>12}: start-up to first frame {ms:7.1f} ms, "
               f"peak memory {mib:6.1f} MiB  (median of {len(runs)}; times "
-              f"{', '.join(f'{r[0]:.0f}' for r in runs)})")
+              f"{', '.join(f'{r[0]:.0f}' for r in runs)}; frame seen on the screen "
+              f"{seen} times, else taken at the end)")
     (app_ms, app_mib), (bare_ms, bare_mib) = medians[args.app], medians[args.bare]
     print(f"{'ratio':>12}: time {app_ms / bare_ms:.2f}, memory {app_mib / bare_mib:.2f} "
           f"(goal: at most 1.30 each)")
