@@ -1,0 +1,18 @@
+#include "app/layout.h"
+#include "drill/form1.h"
+#include "forms/qt/window.h"
+#include "forms/random.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    forms::ClockRandom random;
+    drill::Form1 form(app::form1Layout(), random);
+    forms::qt::Window window(form);
+    // Load puts up the first exercise, which the pupil sees as the window opens.
+    form.load();
+    window.show();
+    return QApplication::exec();
+}

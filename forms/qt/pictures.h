@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QCache>
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QSvgRenderer;
+
+namespace forms::qt {
+
+// The SVG pictures of a window, from the resources under one prefix. Each picture is parsed
+// once and rendered once per size and pixel ratio, so a repaint only draws a pixmap.
+class Pictures {
+public:
+    explicit Pictures(QString prefix = QStringLiteral(":/pictures/"));
+    ~Pictures();
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    // The picture's own size in logical pixels; empty when there is no such picture.
+    QSize naturalSize(const std::string& name);
+    // Stretched to size; null when the picture is missing or the size is empty.
+    QPixmap pixmap(const std::string& name, QSize size, qreal devicePixelRatio);
+
+    // How many pixmaps have been rendered so far.
+    long renders() const { return m_renders; }
+
+private:
+    QSvgRenderer* renderer(const QString& name);
+
+    QString m_prefix;
+    QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
+    QCache<QString, QPixmap> m_pixmaps;
+    long m_renders = 0;
+};
+
+} // namespace forms::qt

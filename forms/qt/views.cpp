@@ -1,0 +1,289 @@
+#include "forms/qt/views.h"
+
+#include "forms/qt/colours.h"
+#include "forms/qt/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextDocument>
+#include <qdrawutil.h>
+
+namespace forms::qt {
+
+int pixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect pixels(const Rect& rect) {
+    return QRect(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
+}
+
+namespace {
+QString fromModel(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+Qt::Alignment alignmentOf(Align align) {
+    return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+} // namespace
+
+// ---- View ------------------------------------------------------------------------------
+
+View::View(QWidget& widget, Control& model) : m_widget(widget), m_model(model) {
+    const ControlSpec& spec = model.spec();
+    widget.setObjectName(fromModel(spec.name));
+    widget.setGeometry(pixels(spec.rect));
+    if (spec.font) {
+        widget.setFont(toQFont(*spec.font));
+    }
+    model.setObserver(this);
+}
+
+View::~View() {
+    m_model.setObserver(nullptr);
+}
+
+void View::mirrorAll() {
+    for (Property p : {Property::Text, Property::BackColour, Property::Visible, Property::Enabled,
+                       Property::Size, Property::Value}) {
+        mirror(p);
+    }
+}
+
+void View::propertyChanged(Control&, Property property) {
+    mirror(property);
+}
+
+void View::mirror(Property property) {
+    if (property == Property::Visible) {
+        m_widget.setVisible(m_model.visible());
+    } else if (property == Property::Enabled) {
+        m_widget.setEnabled(m_model.enabled());
+    }
+}
+
+// ---- ButtonView ------------------------------------------------------------------------
+
+ButtonView::ButtonView(Button& model, Pictures& pictures, QWidget* parent)
+    : QPushButton(parent), View(*this, model), m_button(model), m_pictures(pictures) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { m_button.press(); });
+}
+
+void ButtonView::mirror(Property property) {
+    if (property == Property::Text) {
+        setText(fromModel(m_button.caption()));
+    } else if (property == Property::BackColour) {
+        update();
+    } else {
+        View::mirror(property);
+    }
+}
+
+void ButtonView::keyPressEvent(QKeyEvent* event) {
+    // As on Windows, Enter presses the button that has the focus.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void ButtonView::paintEvent(QPaintEvent*) {
+    constexpr int kBevel = 2;
+    constexpr int kFocusInset = 3;
+    QPainter p(this);
+    const QBrush face(toQColor(m_button.backColour(), palette()));
+    qDrawWinButton(&p, rect(), palette(), isDown(), &face);
+
+    const QRect inner = rect()
+                            .adjusted(kBevel, kBevel, -kBevel, -kBevel)
+                            .translated(isDown() ? QPoint(1, 1) : QPoint());
+    const std::string& picture = m_button.spec().picture;
+    if (!picture.empty()) {
+        const QSize own = m_pictures.naturalSize(picture);
+        const QPixmap pm = m_pictures.pixmap(picture, own, devicePixelRatioF());
+        if (!pm.isNull()) {
+            QRect target(QPoint(), own);
+            target.moveCenter(inner.center());
+            p.drawPixmap(target, pm);
+        }
+    } else {
+        p.setPen(toQColor(kButtonText, palette()));
+        p.drawText(inner, Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(toQColor(kButtonText, palette()), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+// ---- TextBoxView -----------------------------------------------------------------------
+
+TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
+    : QTextEdit(parent), View(*this, model), m_textBox(model) {
+    const ControlSpec& spec = model.spec();
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (spec.locked) {
+        // Read-only, yet the caret and a selection stay.
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    if (!spec.border) {
+        setFrameShape(QFrame::NoFrame);
+    }
+    // The bound prompt just fits one line of the substitute Bookman without a margin.
+    document()->setDocumentMargin(0);
+    setLineWrapMode(spec.multiLine ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::WordWrap);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignmentOf(spec.align));
+    document()->setDefaultTextOption(option);
+    if (spec.fore) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Text, toQColor(*spec.fore, pal));
+        setPalette(pal);
+    }
+}
+
+void TextBoxView::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    // Qt keeps the caret's width free at the end of every line; a line may fill the box.
+    if (lineWrapMode() == QTextEdit::FixedPixelWidth) {
+        setLineWrapColumnOrWidth(viewport()->width() + cursorWidth());
+    }
+}
+
+void TextBoxView::mirror(Property property) {
+    if (property == Property::Text) {
+        // One answer may write the same exercise many times over while it looks for one
+        // that passes; laying the document out again each time would cost the click.
+        if (m_textBox.text() == m_shown) {
+            return;
+        }
+        m_shown = m_textBox.text();
+        QString text = fromModel(m_shown);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        setPlainText(text);
+    } else if (property == Property::BackColour) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, toQColor(m_textBox.backColour(), pal));
+        setPalette(pal);
+    } else {
+        View::mirror(property);
+    }
+}
+
+// ---- ScrollBarView ---------------------------------------------------------------------
+
+ScrollBarView::ScrollBarView(ScrollBar& model, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent), View(*this, model), m_bar(model) {
+    m_mirroring = true;
+    setRange(model.minimum(), model.maximum());
+    m_mirroring = false;
+    connect(this, &QScrollBar::sliderPressed, this, [this] { m_dragStart = value(); });
+    connect(this, &QScrollBar::valueChanged, this, &ScrollBarView::pupilMoved);
+    connect(this, &QScrollBar::sliderReleased, this, &ScrollBarView::dragEnded);
+}
+
+void ScrollBarView::mirror(Property property) {
+    if (property == Property::Value) {
+        m_mirroring = true;
+        setValue(m_bar.value());
+        m_mirroring = false;
+    } else {
+        View::mirror(property);
+    }
+}
+
+void ScrollBarView::keyPressEvent(QKeyEvent* event) {
+    // Qt turns the arrow keys round on a horizontal bar, for the wheel's sake; the pupil's
+    // Right arrow moves the thumb right, as on any other horizontal scroll bar.
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        const bool forward = (key == Qt::Key_Right) != isRightToLeft();
+        triggerAction(forward ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBarView::pupilMoved(int v) {
+    if (m_mirroring) {
+        return;
+    }
+    hand(isSliderDown() ? &ScrollBar::pupilScrolls : &ScrollBar::pupilChanges, v);
+}
+
+void ScrollBarView::dragEnded() {
+    if (value() != m_dragStart) {
+        hand(&ScrollBar::pupilChanges, value());
+    }
+}
+
+void ScrollBarView::hand(bool (ScrollBar::*pupilMove)(int), int v) {
+    // A move the model refuses is taken back, so the widget never shows another value.
+    if (!(m_bar.*pupilMove)(v)) {
+        mirror(Property::Value);
+    }
+}
+
+// ---- PictureView -----------------------------------------------------------------------
+
+PictureView::PictureView(Picture& model, Pictures& pictures, QWidget* parent)
+    : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures) {}
+
+void PictureView::mirror(Property property) {
+    if (property == Property::Size) {
+        resize(std::max(0, pixels(m_picture.width())), std::max(0, pixels(m_picture.height())));
+    } else {
+        View::mirror(property);
+    }
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect area = rect();
+    if (m_picture.spec().border) {
+        p.setPen(toQColor(kWindowText, palette()));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    const qreal dpr = devicePixelRatioF();
+    if (m_pixmap.deviceIndependentSize().toSize() != area.size() ||
+        m_pixmap.devicePixelRatio() != dpr) {
+        m_pixmap = m_pictures.pixmap(m_picture.spec().picture, area.size(), dpr);
+    }
+    if (!m_pixmap.isNull()) {
+        p.drawPixmap(area.topLeft(), m_pixmap);
+    }
+}
+
+// ---- LabelView -------------------------------------------------------------------------
+
+LabelView::LabelView(Label& model, QWidget* parent) : QLabel(parent), View(*this, model) {
+    setTextFormat(Qt::PlainText);
+    setText(fromModel(model.caption()));
+    setAlignment(alignmentOf(model.spec().align) | Qt::AlignTop);
+    setWordWrap(true);
+    // A transparent label lets the window's background show around its text.
+    if (!model.spec().transparent) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, toQColor(model.backColour(), pal));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+}
+
+} // namespace forms::qt

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/qt/pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace forms::qt {
+
+// Twips to logical pixels, to the nearest.
+int pixels(double twips);
+QRect pixels(const Rect& rect);
+
+// The widget side of one control: it watches the model and mirrors each property at once.
+class View : public Observer {
+public:
+    View(QWidget& widget, Control& model);
+    ~View() override;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    QWidget& widget() const { return m_widget; }
+    Control& model() const { return m_model; }
+
+    // Reads every property of the model, as the realisation does at creation.
+    void mirrorAll();
+    void propertyChanged(Control& control, Property property) final;
+
+protected:
+    // Visible and Enabled; a view adds the properties of its own kind.
+    virtual void mirror(Property property);
+
+private:
+    QWidget& m_widget;
+    Control& m_model;
+};
+
+// A button in the graphical style: flat in its exact back colour with a raised bevel.
+class ButtonView : public QPushButton, public View {
+    Q_OBJECT
+public:
+    ButtonView(Button& model, Pictures& pictures, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mirror(Property property) override;
+
+private:
+    Button& m_button;
+    Pictures& m_pictures;
+};
+
+class TextBoxView : public QTextEdit, public View {
+    Q_OBJECT
+public:
+    TextBoxView(TextBox& model, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mirror(Property property) override;
+
+private:
+    TextBox& m_textBox;
+    std::string m_shown;
+};
+
+// Raises the model's Scroll for each step of a drag and Change for every other move; a move
+// the program made through the model raises nothing here.
+class ScrollBarView : public QScrollBar, public View {
+    Q_OBJECT
+public:
+    ScrollBarView(ScrollBar& model, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mirror(Property property) override;
+
+private:
+    void pupilMoved(int value);
+    void dragEnded();
+    void hand(bool (ScrollBar::*pupilMove)(int), int value);
+
+    ScrollBar& m_bar;
+    bool m_mirroring = false;
+    int m_dragStart = 0;
+};
+
+class PictureView : public QWidget, public View {
+    Q_OBJECT
+public:
+    PictureView(Picture& model, Pictures& pictures, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mirror(Property property) override;
+
+private:
+    Picture& m_picture;
+    Pictures& m_pictures;
+    QPixmap m_pixmap;
+};
+
+class LabelView : public QLabel, public View {
+    Q_OBJECT
+public:
+    LabelView(Label& model, QWidget* parent);
+};
+
+} // namespace forms::qt

@@ -1,0 +1,196 @@
+#include "forms/qt/colours.h"
+#include "forms/qt/fonts.h"
+#include "forms/qt/pictures.h"
+#include "forms/qt/views.h"
+#include "realised.h"
+
+#include <memory>
+
+#include <QFontDatabase>
+#include <QTest>
+
+using forms::qt::Pictures;
+
+namespace {
+const QColor kBlue(0, 0, 255);
+const QColor kGround(200, 30, 30);
+
+// A picture control of its own over a plain ground, to see what it paints and what it leaves.
+struct PictureProbe {
+    explicit PictureProbe(const std::string& picture, bool border = false) {
+        forms::ControlSpec spec;
+        spec.name = "Probe";
+        spec.kind = forms::Kind::Picture;
+        spec.rect = {150, 150, 600, 300}; // 40 x 20 pixels at (10, 10)
+        spec.picture = picture;
+        spec.border = border;
+        model = std::make_unique<forms::Picture>(spec);
+        ground.resize(80, 60);
+        QPalette pal = ground.palette();
+        pal.setColor(QPalette::Window, kGround);
+        ground.setPalette(pal);
+        ground.setAutoFillBackground(true);
+        view = new forms::qt::PictureView(*model, pictures, &ground);
+        view->mirrorAll();
+    }
+    ~PictureProbe() { delete view; }
+
+    QColor at(int x, int y) { return ground.grab().toImage().pixelColor(x, y); }
+
+    Pictures pictures;
+    std::unique_ptr<forms::Picture> model;
+    QWidget ground;
+    forms::qt::PictureView* view = nullptr;
+};
+} // namespace
+
+class PartsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useProgramStyle(); }
+
+    void colour_data() {
+        QTest::addColumn<unsigned>("value");
+        QTest::addColumn<QColor>("expected");
+        QPalette pal = customPalette();
+        QTest::newRow("red is the low byte") << 0x000000FFu << QColor(255, 0, 0);
+        QTest::newRow("green") << 0x0000FF00u << QColor(0, 255, 0);
+        QTest::newRow("blue is the third byte") << 0x00FF0000u << QColor(0, 0, 255);
+        QTest::newRow("pale yellow") << 0x00C0FFFFu << QColor(255, 255, 192);
+        QTest::newRow("dark blue") << 0x00420001u << QColor(1, 0, 0x42);
+        QTest::newRow("button face") << 0x8000000Fu << pal.color(QPalette::Button);
+        QTest::newRow("active title bar") << 0x80000002u << pal.color(QPalette::Highlight);
+        QTest::newRow("button text") << 0x80000012u << pal.color(QPalette::ButtonText);
+        QTest::newRow("window text") << 0x80000008u << pal.color(QPalette::WindowText);
+    }
+    void colour() {
+        QFETCH(unsigned, value);
+        QFETCH(QColor, expected);
+        QCOMPARE(forms::qt::toQColor(value, customPalette()), expected);
+    }
+
+    void family_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("substitute");
+        QTest::newRow("Bookman Old Style") << "Bookman Old Style"
+                                           << "URW Bookman";
+        QTest::newRow("Monotype Corsiva") << "Monotype Corsiva"
+                                          << "Z003";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Nimbus Sans";
+        QTest::newRow("a face the system has") << "Nimbus Sans"
+                                               << "Nimbus Sans";
+        QTest::newRow("a face nobody has") << "No Such Face"
+                                           << "No Such Face";
+    }
+    void family() {
+        QFETCH(QString, face);
+        QFETCH(QString, substitute);
+        const QString expected = QFontDatabase::hasFamily(face) ? face : substitute;
+        QCOMPARE(forms::qt::familyFor(face.toStdString()), expected);
+    }
+
+    void fontSettings() {
+        const QFont f = forms::qt::toQFont({"Bookman Old Style", 15.75, 600, true, true});
+        QCOMPARE(f.pointSizeF(), 15.75);
+        QCOMPARE(f.weight(), QFont::DemiBold);
+        QVERIFY(f.italic());
+        QVERIFY(f.underline());
+    }
+
+    void naturalSize() {
+        Pictures pictures;
+        QCOMPARE(pictures.naturalSize("test-half"), QSize(30, 12));
+        QVERIFY(pictures.naturalSize("no-such-picture").isEmpty());
+    }
+
+    void rendersOncePerSizeAndRatio() {
+        Pictures pictures;
+        const QPixmap first = pictures.pixmap("test-half", QSize(40, 20), 1.0);
+        QCOMPARE(first.size(), QSize(40, 20));
+        QCOMPARE(pictures.renders(), 1);
+        QCOMPARE(pictures.pixmap("test-half", QSize(40, 20), 1.0).cacheKey(), first.cacheKey());
+        QCOMPARE(pictures.renders(), 1);
+
+        const QPixmap sharp = pictures.pixmap("test-half", QSize(40, 20), 2.0);
+        QCOMPARE(pictures.renders(), 2);
+        QCOMPARE(sharp.size(), QSize(80, 40));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+        pictures.pixmap("test-half", QSize(41, 20), 1.0);
+        QCOMPARE(pictures.renders(), 3);
+    }
+
+    void missingPictureGivesNothing() {
+        Pictures pictures;
+        QVERIFY(pictures.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
+        QVERIFY(pictures.pixmap("test-half", QSize(0, 20), 1.0).isNull());
+        QCOMPARE(pictures.renders(), 0);
+    }
+
+    void pictureIsStretchedOverItsGround_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("expected");
+        // The probe stands at (10, 10), 40 x 20: blue above y 20, its own ground below.
+        QTest::newRow("top left of the picture") << QPoint(12, 12) << kBlue;
+        QTest::newRow("top right of the picture") << QPoint(47, 12) << kBlue;
+        QTest::newRow("bottom left shows the ground") << QPoint(12, 27) << kGround;
+        QTest::newRow("bottom right shows the ground") << QPoint(47, 27) << kGround;
+        QTest::newRow("outside the control") << QPoint(60, 12) << kGround;
+    }
+    void pictureIsStretchedOverItsGround() {
+        QFETCH(QPoint, point);
+        QFETCH(QColor, expected);
+        PictureProbe probe("test-half");
+        QCOMPARE(probe.at(point.x(), point.y()), expected);
+    }
+
+    void borderFramesThePicture() {
+        PictureProbe probe("test-half", true);
+        const QColor frame = forms::qt::toQColor(forms::kWindowText, probe.view->palette());
+        QCOMPARE(probe.at(10, 10), frame);
+        QCOMPARE(probe.at(49, 29), frame);
+        QCOMPARE(probe.at(10, 27), frame);
+        QCOMPARE(probe.at(12, 12), kBlue);
+    }
+
+    void missingPictureDrawsNothing() {
+        PictureProbe probe("no-such-picture");
+        for (QPoint p : {QPoint(10, 10), QPoint(30, 20), QPoint(49, 29)}) {
+            QCOMPARE(probe.at(p.x(), p.y()), kGround);
+        }
+    }
+
+    void repaintRendersNothingNew() {
+        PictureProbe probe("test-half");
+        probe.ground.grab();
+        const long once = probe.pictures.renders();
+        QCOMPARE(once, 1);
+        probe.ground.grab();
+        probe.view->grab();
+        QCOMPARE(probe.pictures.renders(), once);
+    }
+
+    void resizeFollowsTheModel() {
+        PictureProbe probe("test-half");
+        probe.model->setWidth(900.0f);
+        probe.model->setHeight(452.0f);
+        QCOMPARE(probe.view->size(), QSize(60, 30));
+        QCOMPARE(probe.view->pos(), QPoint(10, 10));
+        QCOMPARE(probe.at(67, 12), kBlue);
+        QCOMPARE(probe.at(67, 37), kGround);
+    }
+
+private:
+    static QPalette customPalette() {
+        QPalette pal;
+        pal.setColor(QPalette::Button, QColor(11, 12, 13));
+        pal.setColor(QPalette::Highlight, QColor(21, 22, 23));
+        pal.setColor(QPalette::ButtonText, QColor(31, 32, 33));
+        pal.setColor(QPalette::WindowText, QColor(41, 42, 43));
+        return pal;
+    }
+};
+
+QTEST_MAIN(PartsTest)
+#include "parts_test.moc"
