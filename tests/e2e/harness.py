@@ -202,13 +202,13 @@ class Rect:
 
 
 class Control:
-    def __init__(self, spec):
-        self.name = spec["name"]
-        self.kind = spec["kind"]
-        self.rect = Rect(*spec["rect"])
-        self.back = tuple(spec["back"]) if spec["back"] is not None else None
-        self.text = spec["text"]
-        self.picture = spec["picture"]
+    def __init__(self, record):
+        self.name = record["name"]
+        self.kind = record["kind"]
+        self.rect = Rect(*record["rect"])
+        self.back = tuple(record["back"]) if record["back"] is not None else None
+        self.text = record["text"]
+        self.picture = record["picture"]
 
 
 class Layout:

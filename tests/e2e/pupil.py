@@ -51,10 +51,7 @@ class Pupil:
         expected = rules.expected_pictures(self.mode, sign, x, y, self.bound, self.pictures_on)
         check(shown == expected, f"after {text!r}: pictures on show {sorted(shown)}, "
                                  f"expected {sorted(expected)}")
-        w, h = rules.ship_size(self.right, self.wrong)
-        check(ship is not None and abs(ship.w - w) <= 1 and abs(ship.h - h) <= 1,
-              f"ship at {ship} for {self.right} right and {self.wrong} wrong, "
-              f"expected {w:.1f} x {h:.1f}")
+        rules.check_ship(ship, self.right, self.wrong)
         check(not app.enabled("HSBspeed"), "the scroll bar is free after an answer")
 
     def screen_state(self):

@@ -109,9 +109,11 @@ def expected_pictures(mode, sign, x, y, bound, pictures_on):
     return shown
 
 
-def ship_size(right, wrong):
-    """The ship's width and height in pixels for the score right - wrong."""
+def check_ship(ship, right, wrong):
+    """The ship's rectangle grows and shrinks with the score right - wrong."""
     score = right - wrong
     if score < -10:
         score = -8
-    return (100 * score + 1335) / 15, (50 * score + 1530) / 15
+    w, h = (100 * score + 1335) / 15, (50 * score + 1530) / 15
+    check(ship is not None and abs(ship.w - w) <= 1 and abs(ship.h - h) <= 1,
+          f"ship at {ship} for {right} right and {wrong} wrong, expected {w:.1f} x {h:.1f}")

@@ -5,6 +5,7 @@ layout puts them."""
 import statistics
 
 import harness
+import pupil
 import rules
 import screen
 from harness import check
@@ -14,9 +15,8 @@ CYRILLIC_LINES = ["Text2", "Command9"]
 
 
 def check_first_state(app):
+    pupil.Pupil(app, seed=0).read_first()
     state = app.snapshot()
-    x, sign, y, answer = rules.check_exercise(state["Text1"], "+", 5, zero=False)
-    rules.right_slot(state["captions"], answer, distinct=False)
     check(state["Text2"] == rules.RESULTS, f"results box reads {state['Text2']!r}")
     check(state["txtspeed"] == rules.bound_text(5, at_start=True),
           f"bound text reads {state['txtspeed']!r}")
@@ -25,9 +25,7 @@ def check_first_state(app):
     check(app.focused("Command1"), "the focus is not on Command1")
     shown, ship = app.pictures()
     check(not shown, f"counting pictures on show at start: {sorted(shown)}")
-    w, h = rules.ship_size(0, 0)
-    check(ship is not None and abs(ship.w - w) <= 1 and abs(ship.h - h) <= 1,
-          f"ship at {ship}, expected {w:.1f} x {h:.1f}")
+    rules.check_ship(ship, 0, 0)
     return ship
 
 
