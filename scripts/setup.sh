@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     binutils-mingw-w64-i686 librsvg2-bin python3
     time
+    dbus at-spi2-core python3-pyatspi python3-pil libxtst6
 )
 
 missing=()
