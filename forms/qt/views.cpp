@@ -66,12 +66,41 @@ void View::mirror(Property property) {
     }
 }
 
+// ---- VisibilityBatch ------------------------------------------------------------------
+
+VisibilityBatch::Scope::Scope(VisibilityBatch& batch) : m_batch(batch) {
+    ++m_batch.m_depth;
+}
+
+VisibilityBatch::Scope::~Scope() {
+    if (--m_batch.m_depth > 0) {
+        return;
+    }
+    std::vector<View*> pending;
+    pending.swap(m_batch.m_pending);
+    // A widget already in the state asked for is left alone by Qt.
+    for (View* v : pending) {
+        v->widget().setVisible(v->model().visible());
+    }
+}
+
+void VisibilityBatch::defer(View& view) {
+    if (std::find(m_pending.begin(), m_pending.end(), &view) == m_pending.end()) {
+        m_pending.push_back(&view);
+    }
+}
+
 // ---- ButtonView ------------------------------------------------------------------------
 
-ButtonView::ButtonView(Button& model, Pictures& pictures, QWidget* parent)
-    : QPushButton(parent), View(*this, model), m_button(model), m_pictures(pictures) {
+ButtonView::ButtonView(Button& model, Pictures& pictures, VisibilityBatch& batch,
+                       QWidget* parent)
+    : QPushButton(parent), View(*this, model), m_button(model), m_pictures(pictures),
+      m_batch(batch) {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { m_button.press(); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        VisibilityBatch::Scope scope(m_batch);
+        m_button.press();
+    });
 }
 
 void ButtonView::mirror(Property property) {
@@ -241,11 +270,15 @@ void ScrollBarView::hand(bool (ScrollBar::*pupilMove)(int), int v) {
 
 // ---- PictureView -----------------------------------------------------------------------
 
-PictureView::PictureView(Picture& model, Pictures& pictures, QWidget* parent)
-    : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures) {}
+PictureView::PictureView(Picture& model, Pictures& pictures, VisibilityBatch& batch,
+                         QWidget* parent)
+    : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures),
+      m_batch(batch) {}
 
 void PictureView::mirror(Property property) {
-    if (property == Property::Size) {
+    if (property == Property::Visible && m_batch.open()) {
+        m_batch.defer(*this);
+    } else if (property == Property::Size) {
         resize(std::max(0, pixels(m_picture.width())), std::max(0, pixels(m_picture.height())));
     } else {
         View::mirror(property);

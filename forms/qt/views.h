@@ -3,6 +3,9 @@
 #include "forms/control.h"
 #include "forms/qt/pictures.h"
 
+#include <string>
+#include <vector>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -39,11 +42,37 @@ private:
     Control& m_model;
 };
 
+// Pictures shown or hidden while the drill answers one press are touched once, when the
+// press has been handled: the drill hides every counting picture and shows them again in
+// each attempt, and Qt asks the display server where the mouse is for every picture it
+// shows, a round trip each.
+class VisibilityBatch {
+public:
+    // Open while a press is handled; the outermost one applies what was deferred.
+    class Scope {
+    public:
+        explicit Scope(VisibilityBatch& batch);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        VisibilityBatch& m_batch;
+    };
+
+    bool open() const { return m_depth > 0; }
+    void defer(View& view);
+
+private:
+    int m_depth = 0;
+    std::vector<View*> m_pending;
+};
+
 // A button in the graphical style: flat in its exact back colour with a raised bevel.
 class ButtonView : public QPushButton, public View {
     Q_OBJECT
 public:
-    ButtonView(Button& model, Pictures& pictures, QWidget* parent);
+    ButtonView(Button& model, Pictures& pictures, VisibilityBatch& batch, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +82,7 @@ protected:
 private:
     Button& m_button;
     Pictures& m_pictures;
+    VisibilityBatch& m_batch;
 };
 
 class TextBoxView : public QTextEdit, public View {
@@ -93,7 +123,7 @@ private:
 class PictureView : public QWidget, public View {
     Q_OBJECT
 public:
-    PictureView(Picture& model, Pictures& pictures, QWidget* parent);
+    PictureView(Picture& model, Pictures& pictures, VisibilityBatch& batch, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +132,7 @@ protected:
 private:
     Picture& m_picture;
     Pictures& m_pictures;
+    VisibilityBatch& m_batch;
     QPixmap m_pixmap;
 };
 

@@ -13,16 +13,16 @@
 namespace forms::qt {
 
 namespace {
-View* makeView(Control& control, Pictures& pictures, QWidget* parent) {
+View* makeView(Control& control, Pictures& pictures, VisibilityBatch& batch, QWidget* parent) {
     switch (control.kind()) {
     case Kind::Button:
-        return new ButtonView(static_cast<Button&>(control), pictures, parent);
+        return new ButtonView(static_cast<Button&>(control), pictures, batch, parent);
     case Kind::TextBox:
         return new TextBoxView(static_cast<TextBox&>(control), parent);
     case Kind::ScrollBar:
         return new ScrollBarView(static_cast<ScrollBar&>(control), parent);
     case Kind::Picture:
-        return new PictureView(static_cast<Picture&>(control), pictures, parent);
+        return new PictureView(static_cast<Picture&>(control), pictures, batch, parent);
     case Kind::Label:
         return new LabelView(static_cast<Label&>(control), parent);
     }
@@ -88,7 +88,7 @@ View* Window::view(const std::string& name) const {
 
 void Window::createViews() {
     for (const auto& control : m_form.controls()) {
-        View* v = makeView(*control, m_pictures, this);
+        View* v = makeView(*control, m_pictures, m_batch, this);
         v->mirrorAll();
         m_views.push_back(v);
     }

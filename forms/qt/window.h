@@ -36,6 +36,7 @@ private:
 
     Form& m_form;
     Pictures m_pictures;
+    VisibilityBatch m_batch;
     std::vector<View*> m_views;
     QMargins m_fittedFrame;
 };

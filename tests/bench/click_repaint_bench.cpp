@@ -61,11 +61,13 @@ struct Drill {
 };
 
 void clickToRepaint(benchmark::State& state) {
-    const bool pictures = state.range(0) != 0;
+    // 0: pictures switched off; 1: all twenty on screen, 10+10= every time; 2: the bound 10
+    // with random additions, so the pictures change from one exercise to the next.
+    const auto pictures = state.range(0);
     forms::ClockRandom clock;
     TopRandom top;
-    Drill d(pictures ? static_cast<forms::Random&>(top) : clock);
-    if (pictures) {
+    Drill d(pictures == 1 ? static_cast<forms::Random&>(top) : clock);
+    if (pictures != 0) {
         d.form.HSBspeed.pupilChanges(10);
     } else {
         d.form.Command13.press();
@@ -121,6 +123,7 @@ BENCHMARK(clickToRepaint)
     ->ArgName("pictures")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(500);

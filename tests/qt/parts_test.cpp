@@ -30,7 +30,7 @@ struct PictureProbe {
         pal.setColor(QPalette::Window, kGround);
         ground.setPalette(pal);
         ground.setAutoFillBackground(true);
-        view = new forms::qt::PictureView(*model, pictures, &ground);
+        view = new forms::qt::PictureView(*model, pictures, batch, &ground);
         view->mirrorAll();
     }
     ~PictureProbe() { delete view; }
@@ -38,6 +38,7 @@ struct PictureProbe {
     QColor at(int x, int y) { return ground.grab().toImage().pixelColor(x, y); }
 
     Pictures pictures;
+    forms::qt::VisibilityBatch batch;
     std::unique_ptr<forms::Picture> model;
     QWidget ground;
     forms::qt::PictureView* view = nullptr;
