@@ -1,10 +1,13 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <QCache>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -27,15 +30,22 @@ public:
     // Stretched to size; null when the picture is missing or the size is empty.
     QPixmap pixmap(const std::string& name, QSize size, qreal devicePixelRatio);
 
+    // Starts rendering a picture on another thread, so that its first paint finds it ready;
+    // the large background alone takes longer than building the rest of the window.
+    void prefetch(const std::string& name, QSize size, qreal devicePixelRatio);
+
     // How many pixmaps have been rendered so far.
     long renders() const { return m_renders; }
 
 private:
     QSvgRenderer* renderer(const QString& name);
+    QString keyOf(const QString& picture, QSize size, qreal devicePixelRatio) const;
+    void keep(const QString& key, const QPixmap& pixmap);
 
     QString m_prefix;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
     QCache<QString, QPixmap> m_pixmaps;
+    std::unordered_map<QString, std::future<QImage>> m_prefetched;
     long m_renders = 0;
 };
 

@@ -62,6 +62,10 @@ Window::Window(Form& form, QWidget* parent) : QWidget(parent), m_form(form) {
         setWindowIcon(iconFrom(m_pictures, spec.icon));
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!spec.background.empty()) {
+        m_pictures.prefetch(spec.background, m_pictures.naturalSize(spec.background),
+                            devicePixelRatioF());
+    }
     createViews();
     stack();
     orderTabs();

@@ -122,6 +122,23 @@ private slots:
         QCOMPARE(pictures.renders(), 3);
     }
 
+    void prefetchedPictureIsTheOneRenderedInPlace() {
+        Pictures direct;
+        Pictures early;
+        early.prefetch("test-half", QSize(40, 20), 2.0);
+        early.prefetch("no-such-picture", QSize(40, 20), 1.0);
+        const QPixmap fetched = early.pixmap("test-half", QSize(40, 20), 2.0);
+        QCOMPARE(fetched.devicePixelRatio(), 2.0);
+        QCOMPARE(fetched.toImage().convertToFormat(QImage::Format_ARGB32),
+                 direct.pixmap("test-half", QSize(40, 20), 2.0)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32));
+        // Taken over once, then served from the cache like any other.
+        QCOMPARE(early.pixmap("test-half", QSize(40, 20), 2.0).cacheKey(), fetched.cacheKey());
+        QCOMPARE(early.renders(), 1);
+        QVERIFY(early.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
+    }
+
     void missingPictureGivesNothing() {
         Pictures pictures;
         QVERIFY(pictures.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
