@@ -53,6 +53,9 @@ struct RoundCase {
     std::optional<std::int16_t> expected;
 };
 
+// Rows are named; printing their bytes would only clutter the test list.
+void PrintTo(const RoundCase& row, std::ostream* os) { *os << row.name; }
+
 class RoundToInt16 : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToInt16, RoundsHalvesToEvenAndRefusesTheOutOfRange) {
@@ -83,6 +86,8 @@ struct ArithmeticCase {
     std::optional<std::int16_t> actual;
     std::optional<std::int16_t> expected;
 };
+
+void PrintTo(const ArithmeticCase& row, std::ostream* os) { *os << row.name; }
 
 class Checked16 : public testing::TestWithParam<ArithmeticCase> {};
 
