@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes tumarko.ico (32 x 32 and 16 x 16, 16 colours each, with a transparency mask)
-# from icon-32.svg and icon-16.svg. Needs rsvg-convert, ImageMagick's convert and python3.
+# from icon-32.svg and icon-16.svg, and beside it the raw pieces app/tumarko.rc declares
+# (see icon-pieces.py). Needs rsvg-convert, ImageMagick's convert and python3.
 # Usage: assets/make-icon.sh [output.ico]   (default: tumarko.ico next to this script)
 set -euo pipefail
 
@@ -62,3 +63,5 @@ EOF
 
 cp "$work/tumarko.ico" "$out"
 echo "wrote $out"
+# The resource is built from the pieces, not the .ico, so they must be remade with it.
+python3 "$here/icon-pieces.py" "$out" "$(dirname "$out")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compiles app/tumarko.rc and checks what the .res really holds: the version strings
-# in their order, the translation, the fixed version block and the icon group.
+# in their order, the translation, the fixed version block, and the icon group with its
+# images under their fixed ids, byte for byte as assets/tumarko.ico holds them.
 # Usage: check-version-resource.sh REPO_ROOT SCRATCH_DIR
 set -euo pipefail
 
@@ -23,7 +24,7 @@ fi
 "$windres" ${pre[@]+"${pre[@]}"} --include-dir="$root/app" -O res "$root/app/tumarko.rc" "$res"
 echo "compiled app/tumarko.rc into $res"
 
-python3 - "$res" <<'EOF'
+python3 - "$res" "$root/assets/tumarko.ico" <<'EOF'
 import struct
 import sys
 
@@ -149,6 +150,50 @@ if group is not None:
               f"icon image {image_id} is {w} x {h} with its mask")
         sizes.append(w)
     check(sorted(sizes) == [16, 32], "icon images of 32 x 32 and 16 x 16")
+
+# Leftovers of an ICON statement (images 1 and 2, a second group) would sit beside these.
+icons = sorted(name for kind, name in resources if kind == RT_ICON)
+check(icons == [30001, 30002], f"icon images 30001 and 30002 and no others ({icons})")
+groups = sorted(name for kind, name in resources if kind == RT_GROUP_ICON)
+check(groups == [1], f"one icon group, id 1 ({groups})")
+
+entries = []
+if group is not None and len(group) == 6 + 14 * 2:
+    entries = [struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i) for i in range(2)]
+check(len(entries) == 2, "the group is a header and two entries, nothing more")
+for entry, (image_id, side) in zip(entries, ((30001, 32), (30002, 16))):
+    w, h, colours, reserved, planes, bits, size, named = entry
+    image = resources.get((RT_ICON, image_id), b"")
+    check(named == image_id, f"group entry for {side} x {side} names image {image_id} ({named})")
+    check((w, h, colours, reserved, planes, bits) == (side, side, 16, 0, 1, 4),
+          f"group entry {named}: {side} x {side}, 16 colours, 1 plane, 4 bits ({entry[:6]})")
+    check(size == len(image), f"group entry {named}: {size} bytes, as image {image_id} has")
+    header = struct.unpack_from("<IiiHHI", image) if len(image) >= 20 else None
+    check(header == (40, side, 2 * side, 1, 4, 0),
+          f"image {image_id}: a {side} x {side} 4-bit uncompressed bitmap with its mask")
+    row = ((side * 4 + 31) // 32) * 4
+    mask_row = ((side + 31) // 32) * 4
+    check(len(image) == 40 + 16 * 4 + (row + mask_row) * side,
+          f"image {image_id}: header, 16 colours, pixels and mask ({len(image)} bytes)")
+
+# The resource is built from pieces cut from the .ico; a piece left behind when the
+# .ico is remade shows here.
+ico = open(sys.argv[2], "rb").read()
+ico_entries = []
+if struct.unpack_from("<HHH", ico) == (0, 1, 2):
+    ico_entries = [struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i) for i in range(2)]
+check(len(ico_entries) == 2, "tumarko.ico holds two images")
+by_side = {e[0]: e for e in ico_entries}
+for (image_id, side), entry in zip(((30001, 32), (30002, 16)), entries):
+    source = by_side.get(side)
+    if source is None:
+        check(False, f"tumarko.ico has a {side} x {side} image")
+        continue
+    size, offset = source[6], source[7]
+    check(resources.get((RT_ICON, image_id)) == ico[offset:offset + size],
+          f"image {image_id} is, byte for byte, the {side} x {side} image of tumarko.ico")
+    check(entry[:7] == source[:7],
+          f"group entry {image_id} carries tumarko.ico's directory entry for {side} x {side}")
 
 if failures:
     print(f"{len(failures)} check(s) failed", file=sys.stderr)
