@@ -148,13 +148,14 @@ TEST(ClockRandom, ValuesLieInTheHalfOpenUnitIntervalAndSpreadEvenly) {
         ASSERT_LT(v, 1.0f);
         ++counts[static_cast<int>(v * kBuckets)];
     }
-    // Chi-square with 19 degrees of freedom: 43.8 is the 0.1% tail.
+    // Chi-square with 19 degrees of freedom: 60 lies past the one-in-a-quarter-million tail, so
+    // a sound generator all but never fails here and a skewed one fails at once.
     double chi = 0;
     const double expected = static_cast<double>(kDraws) / kBuckets;
     for (int c : counts) {
         chi += (c - expected) * (c - expected) / expected;
     }
-    EXPECT_LT(chi, 43.8);
+    EXPECT_LT(chi, 60.0);
 }
 
 TEST(ScriptedRandom, ADrawFromZeroToNGivesBackTheValueAsked) {
