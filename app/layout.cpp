@@ -7,7 +7,7 @@ namespace app {
 namespace {
 
 using forms::Align;
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Font;
 using forms::Kind;
 
@@ -24,9 +24,9 @@ Font font(const char* face, double points, int weight = 400, bool underline = fa
     return Font{face, points, weight, italic, underline};
 }
 
-ControlSpec button(std::string name, int left, int top, int width, int height, int tab,
+ControlLayout button(std::string name, int left, int top, int width, int height, int tab,
                    std::string caption, std::optional<Font> f, forms::Colour back) {
-    ControlSpec c;
+    ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::Button;
     c.rect = {left, top, width, height};
@@ -39,9 +39,9 @@ ControlSpec button(std::string name, int left, int top, int width, int height, i
     return c;
 }
 
-ControlSpec textBox(std::string name, int left, int top, int width, int height, int tab,
+ControlLayout textBox(std::string name, int left, int top, int width, int height, int tab,
                     Font f, bool multiLine, Align align, bool border) {
-    ControlSpec c;
+    ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::TextBox;
     c.rect = {left, top, width, height};
@@ -55,9 +55,9 @@ ControlSpec textBox(std::string name, int left, int top, int width, int height, 
     return c;
 }
 
-ControlSpec picture(std::string name, int left, int top, int width, int height,
+ControlLayout picture(std::string name, int left, int top, int width, int height,
                     std::string pic, bool border = false) {
-    ControlSpec c;
+    ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::Picture;
     c.rect = {left, top, width, height};
@@ -80,7 +80,7 @@ forms::Layout build() {
 
     auto& c = l.controls;
     {
-        ControlSpec b = button("Command13", 6360, 360, 615, 495, 17, "", std::nullopt,
+        ControlLayout b = button("Command13", 6360, 360, 615, 495, 17, "", std::nullopt,
                                forms::kButtonFace);
         b.picture = "goldfish-button";
         c.push_back(b);
@@ -96,7 +96,7 @@ forms::Layout build() {
     c.push_back(textBox("txtspeed", 3240, 120, 3015, 1215, 7, font(kBookman, 15.75, 300, true),
                         true, Align::Centre, true));
     {
-        ControlSpec s;
+        ControlLayout s;
         s.name = "HSBspeed";
         s.kind = Kind::ScrollBar;
         s.rect = {3240, 1320, 3015, 375};
@@ -109,7 +109,7 @@ forms::Layout build() {
     c.push_back(textBox("Text2", 240, 120, 2775, 1215, 5, font(kBookman, 9, 600), true,
                         Align::Left, true));
     {
-        ControlSpec t = textBox("Text1", 5040, 1920, 6735, 1635, 4,
+        ControlLayout t = textBox("Text1", 5040, 1920, 6735, 1635, 4,
                                 font(kBookman, 72, 300, true), false, Align::Centre, false);
         t.fore = forms::kActiveTitleBar;
         c.push_back(t);
@@ -140,7 +140,7 @@ forms::Layout build() {
                             p.height, p.number >= 12 ? "crab" : "fish"));
     }
     {
-        ControlSpec lab;
+        ControlLayout lab;
         lab.name = "Label1";
         lab.kind = Kind::Label;
         lab.rect = {6840, 8280, 1695, 375};

@@ -4,13 +4,13 @@
 
 namespace forms {
 
-const ControlSpec* Layout::find(const std::string& name) const {
+const ControlLayout* Layout::find(const std::string& name) const {
     auto it = std::find_if(controls.begin(), controls.end(),
-                           [&](const ControlSpec& c) { return c.name == name; });
+                           [&](const ControlLayout& c) { return c.name == name; });
     return it == controls.end() ? nullptr : &*it;
 }
 
-Control::Control(const ControlSpec& spec) : m_spec(spec), m_back(spec.back) {}
+Control::Control(const ControlLayout& row) : m_layout(row), m_back(row.back) {}
 
 void Control::setVisible(bool visible) {
     m_visible = visible;
@@ -33,7 +33,7 @@ void Control::notify(Property property) {
     }
 }
 
-Button::Button(const ControlSpec& spec) : Control(spec), m_caption(spec.text) {}
+Button::Button(const ControlLayout& row) : Control(row), m_caption(row.text) {}
 
 void Button::setCaption(const std::string& caption) {
     m_caption = caption;
@@ -46,7 +46,7 @@ void Button::press() {
     }
 }
 
-TextBox::TextBox(const ControlSpec& spec) : Control(spec), m_text(spec.text) {}
+TextBox::TextBox(const ControlLayout& row) : Control(row), m_text(row.text) {}
 
 void TextBox::setText(const std::string& text) {
     m_text = text;
@@ -62,9 +62,9 @@ std::int16_t clampTo16(int v) {
 }
 } // namespace
 
-ScrollBar::ScrollBar(const ControlSpec& spec)
-    : Control(spec), m_minimum(clampTo16(spec.minimum)), m_maximum(clampTo16(spec.maximum)),
-      m_value(clampTo16(std::clamp(spec.value, spec.minimum, spec.maximum))) {}
+ScrollBar::ScrollBar(const ControlLayout& row)
+    : Control(row), m_minimum(clampTo16(row.minimum)), m_maximum(clampTo16(row.maximum)),
+      m_value(clampTo16(std::clamp(row.value, row.minimum, row.maximum))) {}
 
 bool ScrollBar::move(int value, const Event& raised) {
     if (!enabled() || value < m_minimum || value > m_maximum) {
@@ -82,9 +82,9 @@ bool ScrollBar::pupilScrolls(int value) { return move(value, Scroll); }
 
 bool ScrollBar::pupilChanges(int value) { return move(value, Change); }
 
-Picture::Picture(const ControlSpec& spec)
-    : Control(spec), m_width(static_cast<float>(spec.rect.width)),
-      m_height(static_cast<float>(spec.rect.height)) {}
+Picture::Picture(const ControlLayout& row)
+    : Control(row), m_width(static_cast<float>(row.rect.width)),
+      m_height(static_cast<float>(row.rect.height)) {}
 
 void Picture::setWidth(float twips) {
     m_width = twips;
@@ -96,6 +96,6 @@ void Picture::setHeight(float twips) {
     notify(Property::Size);
 }
 
-Label::Label(const ControlSpec& spec) : Control(spec), m_caption(spec.text) {}
+Label::Label(const ControlLayout& row) : Control(row), m_caption(row.text) {}
 
 } // namespace forms

@@ -24,14 +24,14 @@ using Event = std::function<void()>;
 
 class Control {
 public:
-    explicit Control(const ControlSpec& spec);
+    explicit Control(const ControlLayout& row);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    const ControlSpec& spec() const { return m_spec; }
-    const std::string& name() const { return m_spec.name; }
-    Kind kind() const { return m_spec.kind; }
+    const ControlLayout& layout() const { return m_layout; }
+    const std::string& name() const { return m_layout.name; }
+    Kind kind() const { return m_layout.kind; }
 
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
@@ -46,7 +46,7 @@ protected:
     void notify(Property property);
 
 private:
-    ControlSpec m_spec;
+    ControlLayout m_layout;
     bool m_visible = true;
     bool m_enabled = true;
     Colour m_back;
@@ -55,7 +55,7 @@ private:
 
 class Button : public Control {
 public:
-    explicit Button(const ControlSpec& spec);
+    explicit Button(const ControlLayout& row);
 
     const std::string& caption() const { return m_caption; }
     void setCaption(const std::string& caption);
@@ -71,7 +71,7 @@ private:
 
 class TextBox : public Control {
 public:
-    explicit TextBox(const ControlSpec& spec);
+    explicit TextBox(const ControlLayout& row);
 
     const std::string& text() const { return m_text; }
     // Raises Change before it returns, also when the text is the one already shown.
@@ -85,7 +85,7 @@ private:
 
 class ScrollBar : public Control {
 public:
-    explicit ScrollBar(const ControlSpec& spec);
+    explicit ScrollBar(const ControlLayout& row);
 
     std::int16_t value() const { return m_value; }
     std::int16_t minimum() const { return m_minimum; }
@@ -109,7 +109,7 @@ private:
 
 class Picture : public Control {
 public:
-    explicit Picture(const ControlSpec& spec);
+    explicit Picture(const ControlLayout& row);
 
     float width() const { return m_width; }
     float height() const { return m_height; }
@@ -123,7 +123,7 @@ private:
 
 class Label : public Control {
 public:
-    explicit Label(const ControlSpec& spec);
+    explicit Label(const ControlLayout& row);
 
     const std::string& caption() const { return m_caption; }
 

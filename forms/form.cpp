@@ -5,30 +5,30 @@
 namespace forms {
 
 namespace {
-std::unique_ptr<Control> make(const ControlSpec& spec) {
-    switch (spec.kind) {
+std::unique_ptr<Control> make(const ControlLayout& row) {
+    switch (row.kind) {
     case Kind::Button:
-        return std::make_unique<Button>(spec);
+        return std::make_unique<Button>(row);
     case Kind::TextBox:
-        return std::make_unique<TextBox>(spec);
+        return std::make_unique<TextBox>(row);
     case Kind::ScrollBar:
-        return std::make_unique<ScrollBar>(spec);
+        return std::make_unique<ScrollBar>(row);
     case Kind::Picture:
-        return std::make_unique<Picture>(spec);
+        return std::make_unique<Picture>(row);
     case Kind::Label:
-        return std::make_unique<Label>(spec);
+        return std::make_unique<Label>(row);
     }
-    throw std::invalid_argument("unknown control kind for " + spec.name);
+    throw std::invalid_argument("unknown control kind for " + row.name);
 }
 } // namespace
 
 Form::Form(const Layout& layout) : m_layout(layout) {
     m_controls.reserve(m_layout.controls.size());
-    for (const ControlSpec& spec : m_layout.controls) {
-        if (control(spec.name) != nullptr) {
-            throw std::invalid_argument("two controls are named " + spec.name);
+    for (const ControlLayout& row : m_layout.controls) {
+        if (control(row.name) != nullptr) {
+            throw std::invalid_argument("two controls are named " + row.name);
         }
-        m_controls.push_back(make(spec));
+        m_controls.push_back(make(row));
     }
 }
 

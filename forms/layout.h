@@ -30,7 +30,7 @@ struct Font {
 
 enum class Align { Left, Centre };
 
-struct ControlSpec {
+struct ControlLayout {
     std::string name;
     Kind kind = Kind::Button;
     Rect rect;
@@ -51,7 +51,7 @@ struct ControlSpec {
     int value = 0;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string caption;
     int clientWidth = 0; // twips
     int clientHeight = 0;
@@ -65,10 +65,10 @@ struct WindowSpec {
 
 // Controls stand in drawing order within their layer: an earlier one is drawn over a later one.
 struct Layout {
-    WindowSpec window;
-    std::vector<ControlSpec> controls;
+    WindowLayout window;
+    std::vector<ControlLayout> controls;
 
-    const ControlSpec* find(const std::string& name) const;
+    const ControlLayout* find(const std::string& name) const;
 };
 
 } // namespace forms

@@ -34,11 +34,11 @@ Qt::Alignment alignmentOf(Align align) {
 // ---- View ------------------------------------------------------------------------------
 
 View::View(QWidget& widget, Control& model) : m_widget(widget), m_model(model) {
-    const ControlSpec& spec = model.spec();
-    widget.setObjectName(fromModel(spec.name));
-    widget.setGeometry(pixels(spec.rect));
-    if (spec.font) {
-        widget.setFont(toQFont(*spec.font));
+    const ControlLayout& row = model.layout();
+    widget.setObjectName(fromModel(row.name));
+    widget.setGeometry(pixels(row.rect));
+    if (row.font) {
+        widget.setFont(toQFont(*row.font));
     }
     model.setObserver(this);
 }
@@ -134,7 +134,7 @@ void ButtonView::paintEvent(QPaintEvent*) {
     const QRect inner = rect()
                             .adjusted(kBevel, kBevel, -kBevel, -kBevel)
                             .translated(isDown() ? QPoint(1, 1) : QPoint());
-    const std::string& picture = m_button.spec().picture;
+    const std::string& picture = m_button.layout().picture;
     if (!picture.empty()) {
         const QSize own = m_pictures.naturalSize(picture);
         const QPixmap pm = m_pictures.pixmap(picture, own, devicePixelRatioF());
@@ -158,29 +158,29 @@ void ButtonView::paintEvent(QPaintEvent*) {
 
 TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
     : QTextEdit(parent), View(*this, model), m_textBox(model) {
-    const ControlSpec& spec = model.spec();
+    const ControlLayout& row = model.layout();
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (spec.locked) {
+    if (row.locked) {
         // Read-only, yet the caret and a selection stay.
         setReadOnly(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    if (!spec.border) {
+    if (!row.border) {
         setFrameShape(QFrame::NoFrame);
     }
     // The bound prompt just fits one line of the substitute Bookman without a margin.
     document()->setDocumentMargin(0);
-    setLineWrapMode(spec.multiLine ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
+    setLineWrapMode(row.multiLine ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
     setWordWrapMode(QTextOption::WordWrap);
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignmentOf(spec.align));
+    option.setAlignment(alignmentOf(row.align));
     document()->setDefaultTextOption(option);
-    if (spec.fore) {
+    if (row.fore) {
         QPalette pal = palette();
-        pal.setColor(QPalette::Text, toQColor(*spec.fore, pal));
+        pal.setColor(QPalette::Text, toQColor(*row.fore, pal));
         setPalette(pal);
     }
 }
@@ -288,7 +288,7 @@ void PictureView::mirror(Property property) {
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect area = rect();
-    if (m_picture.spec().border) {
+    if (m_picture.layout().border) {
         p.setPen(toQColor(kWindowText, palette()));
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
@@ -296,7 +296,7 @@ void PictureView::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     if (m_pixmap.deviceIndependentSize().toSize() != area.size() ||
         m_pixmap.devicePixelRatio() != dpr) {
-        m_pixmap = m_pictures.pixmap(m_picture.spec().picture, area.size(), dpr);
+        m_pixmap = m_pictures.pixmap(m_picture.layout().picture, area.size(), dpr);
     }
     if (!m_pixmap.isNull()) {
         p.drawPixmap(area.topLeft(), m_pixmap);
@@ -308,10 +308,10 @@ void PictureView::paintEvent(QPaintEvent*) {
 LabelView::LabelView(Label& model, QWidget* parent) : QLabel(parent), View(*this, model) {
     setTextFormat(Qt::PlainText);
     setText(fromModel(model.caption()));
-    setAlignment(alignmentOf(model.spec().align) | Qt::AlignTop);
+    setAlignment(alignmentOf(model.layout().align) | Qt::AlignTop);
     setWordWrap(true);
     // A transparent label lets the window's background show around its text.
-    if (!model.spec().transparent) {
+    if (!model.layout().transparent) {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, toQColor(model.backColour(), pal));
         setPalette(pal);

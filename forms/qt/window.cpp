@@ -48,9 +48,9 @@ QIcon iconFrom(Pictures& pictures, const std::string& name) {
 } // namespace
 
 Window::Window(Form& form, QWidget* parent) : QWidget(parent), m_form(form) {
-    const WindowSpec& spec = form.layout().window;
-    setWindowTitle(QString::fromStdString(spec.caption));
-    if (spec.toolWindow) {
+    const WindowLayout& win = form.layout().window;
+    setWindowTitle(QString::fromStdString(win.caption));
+    if (win.toolWindow) {
         // A tool window has a narrow title bar and, on the desktops Qt serves, no taskbar
         // entry; only the close button is asked for.
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,22 +58,22 @@ Window::Window(Form& form, QWidget* parent) : QWidget(parent), m_form(form) {
         // Qt lets no tool window end the application; this one is the whole program.
         setAttribute(Qt::WA_QuitOnClose, true);
     }
-    if (!spec.icon.empty()) {
-        setWindowIcon(iconFrom(m_pictures, spec.icon));
+    if (!win.icon.empty()) {
+        setWindowIcon(iconFrom(m_pictures, win.icon));
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!spec.background.empty()) {
-        m_pictures.prefetch(spec.background, m_pictures.naturalSize(spec.background),
+    if (!win.background.empty()) {
+        m_pictures.prefetch(win.background, m_pictures.naturalSize(win.background),
                             devicePixelRatioF());
     }
     createViews();
     stack();
     orderTabs();
-    if (spec.maximised) {
+    if (win.maximised) {
         setWindowState(Qt::WindowMaximized);
         fillScreen();
     } else {
-        setFixedSize(pixels(spec.clientWidth), pixels(spec.clientHeight));
+        setFixedSize(pixels(win.clientWidth), pixels(win.clientHeight));
     }
 }
 
@@ -113,16 +113,16 @@ void Window::stack() {
 void Window::orderTabs() {
     std::vector<View*> tabbed;
     for (View* v : m_views) {
-        const ControlSpec& spec = v->model().spec();
+        const ControlLayout& row = v->model().layout();
         const bool takesFocus =
-            spec.tabIndex && spec.kind != Kind::Label && spec.kind != Kind::Picture;
+            row.tabIndex && row.kind != Kind::Label && row.kind != Kind::Picture;
         v->widget().setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
         if (takesFocus) {
             tabbed.push_back(v);
         }
     }
     std::stable_sort(tabbed.begin(), tabbed.end(), [](View* x, View* y) {
-        return *x->model().spec().tabIndex < *y->model().spec().tabIndex;
+        return *x->model().layout().tabIndex < *y->model().layout().tabIndex;
     });
     for (std::size_t k = 1; k < tabbed.size(); ++k) {
         QWidget::setTabOrder(&tabbed[k - 1]->widget(), &tabbed[k]->widget());
@@ -162,14 +162,14 @@ void Window::moveEvent(QMoveEvent* event) {
 }
 
 void Window::paintEvent(QPaintEvent* event) {
-    const WindowSpec& spec = m_form.layout().window;
+    const WindowLayout& win = m_form.layout().window;
     QPainter p(this);
-    p.fillRect(event->rect(), toQColor(spec.back, palette()));
-    if (spec.background.empty()) {
+    p.fillRect(event->rect(), toQColor(win.back, palette()));
+    if (win.background.empty()) {
         return;
     }
-    const QSize own = m_pictures.naturalSize(spec.background);
-    const QPixmap pm = m_pictures.pixmap(spec.background, own, devicePixelRatioF());
+    const QSize own = m_pictures.naturalSize(win.background);
+    const QPixmap pm = m_pictures.pixmap(win.background, own, devicePixelRatioF());
     if (!pm.isNull()) {
         p.drawPixmap(QPoint(0, 0), pm);
     }

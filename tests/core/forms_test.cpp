@@ -12,8 +12,8 @@
 
 namespace {
 
-forms::ControlSpec spec(const std::string& name, forms::Kind kind) {
-    forms::ControlSpec s;
+forms::ControlLayout row(const std::string& name, forms::Kind kind) {
+    forms::ControlLayout s;
     s.name = name;
     s.kind = kind;
     return s;
@@ -29,7 +29,7 @@ struct Recorder : forms::Observer {
 } // namespace
 
 TEST(TextBox, RaisesChangeInsideEverySetWithTheNewTextInPlace) {
-    forms::TextBox box(spec("Text1", forms::Kind::TextBox));
+    forms::TextBox box(row("Text1", forms::Kind::TextBox));
     std::vector<std::string> seenInHandler;
     box.Change = [&] { seenInHandler.push_back(box.text()); };
     box.setText("3+4=");
@@ -39,15 +39,15 @@ TEST(TextBox, RaisesChangeInsideEverySetWithTheNewTextInPlace) {
 }
 
 TEST(TextBox, ChangeMayRunAnotherSetInsideIt) {
-    forms::TextBox box(spec("Text1", forms::Kind::TextBox));
-    forms::TextBox other(spec("Text2", forms::Kind::TextBox));
+    forms::TextBox box(row("Text1", forms::Kind::TextBox));
+    forms::TextBox other(row("Text2", forms::Kind::TextBox));
     box.Change = [&] { other.setText("seen " + box.text()); };
     box.setText("7");
     EXPECT_EQ(other.text(), "seen 7");
 }
 
 TEST(Button, CaptionGetReturnsWhatWasLastSetAndPressRaisesClick) {
-    forms::Button button(spec("Command1", forms::Kind::Button));
+    forms::Button button(row("Command1", forms::Kind::Button));
     int clicks = 0;
     button.Click = [&] { ++clicks; };
     button.setCaption("12");
@@ -58,7 +58,7 @@ TEST(Button, CaptionGetReturnsWhatWasLastSetAndPressRaisesClick) {
 }
 
 TEST(ScrollBar, OnlyThePupilsHandMovesItAndEachMoveRaisesItsOwnEvent) {
-    forms::ControlSpec s = spec("HSBspeed", forms::Kind::ScrollBar);
+    forms::ControlLayout s = row("HSBspeed", forms::Kind::ScrollBar);
     s.minimum = 5;
     s.maximum = 100;
     s.value = 5;
@@ -81,8 +81,8 @@ TEST(ScrollBar, OnlyThePupilsHandMovesItAndEachMoveRaisesItsOwnEvent) {
 }
 
 TEST(Control, EverySetTellsTheObserverAtOnce) {
-    forms::Picture picture(spec("Image1", forms::Kind::Picture));
-    forms::Button button(spec("Command11", forms::Kind::Button));
+    forms::Picture picture(row("Image1", forms::Kind::Picture));
+    forms::Button button(row("Command11", forms::Kind::Button));
     Recorder recorder;
     picture.setObserver(&recorder);
     button.setObserver(&recorder);
@@ -103,8 +103,8 @@ TEST(Control, EverySetTellsTheObserverAtOnce) {
 
 TEST(Form, FindsControlsByNameAndKindAndRaisesLoadOnce) {
     forms::Layout layout;
-    layout.controls = {spec("Command1", forms::Kind::Button),
-                       spec("Text1", forms::Kind::TextBox)};
+    layout.controls = {row("Command1", forms::Kind::Button),
+                       row("Text1", forms::Kind::TextBox)};
     forms::Form form(layout);
     int loads = 0;
     form.Load = [&] { ++loads; };
@@ -118,8 +118,8 @@ TEST(Form, FindsControlsByNameAndKindAndRaisesLoadOnce) {
 
 TEST(Form, RefusesALayoutWithTwoControlsOfOneName) {
     forms::Layout layout;
-    layout.controls = {spec("Command1", forms::Kind::Button),
-                       spec("Command1", forms::Kind::Button)};
+    layout.controls = {row("Command1", forms::Kind::Button),
+                       row("Command1", forms::Kind::Button)};
     EXPECT_THROW(forms::Form{layout}, std::invalid_argument);
 }
 

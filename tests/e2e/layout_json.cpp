@@ -65,12 +65,12 @@ const char* kindName(forms::Kind kind) {
 
 int main() {
     const forms::Layout& layout = app::form1Layout();
-    const forms::WindowSpec& w = layout.window;
+    const forms::WindowLayout& w = layout.window;
     std::cout << "{\"window\":{\"caption\":" << quoted(w.caption)
               << ",\"width\":" << px(w.clientWidth) << ",\"height\":" << px(w.clientHeight)
               << ",\"back\":" << Rgb{w.back} << "},\n\"controls\":[";
     const char* sep = "\n";
-    for (const forms::ControlSpec& c : layout.controls) {
+    for (const forms::ControlLayout& c : layout.controls) {
         std::cout << sep << "{\"name\":" << quoted(c.name) << ",\"kind\":\"" << kindName(c.kind)
                   << "\",\"rect\":[" << px(c.rect.left) << "," << px(c.rect.top) << ","
                   << px(c.rect.width) << "," << px(c.rect.height) << "],\"back\":"

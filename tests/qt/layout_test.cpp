@@ -15,7 +15,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
-using forms::ControlSpec;
+using forms::ControlLayout;
 using forms::Kind;
 
 namespace {
@@ -49,16 +49,16 @@ QString shownStyle(const forms::Font& f) {
     return f.weight == 700 ? "Bold" : "Regular";
 }
 
-void addRowsFor(bool (*wanted)(const ControlSpec&)) {
+void addRowsFor(bool (*wanted)(const ControlLayout&)) {
     QTest::addColumn<QString>("name");
-    for (const ControlSpec& c : layout().controls) {
+    for (const ControlLayout& c : layout().controls) {
         if (wanted(c)) {
             QTest::newRow(c.name.c_str()) << QString::fromStdString(c.name);
         }
     }
 }
 
-const ControlSpec& specOf(const QString& name) {
+const ControlLayout& layoutOf(const QString& name) {
     return *layout().find(name.toStdString());
 }
 } // namespace
@@ -71,7 +71,7 @@ private slots:
     void everyControlHasOneWidget() {
         Realised r;
         QCOMPARE(layout().controls.size(), std::size_t{41});
-        for (const ControlSpec& c : layout().controls) {
+        for (const ControlLayout& c : layout().controls) {
             QWidget* w = r.widget(c.name);
             QVERIFY2(w != nullptr, c.name.c_str());
             QCOMPARE(w->parentWidget(), &r.window);
@@ -79,22 +79,22 @@ private slots:
     }
 
     void geometry_data() {
-        addRowsFor([](const ControlSpec&) { return true; });
+        addRowsFor([](const ControlLayout&) { return true; });
     }
     void geometry() {
         QFETCH(QString, name);
-        const forms::Rect& t = specOf(name).rect;
+        const forms::Rect& t = layoutOf(name).rect;
         Realised r;
         QCOMPARE(r.widget(name)->geometry(),
                  QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15));
     }
 
     void font_data() {
-        addRowsFor([](const ControlSpec& c) { return c.font.has_value(); });
+        addRowsFor([](const ControlLayout& c) { return c.font.has_value(); });
     }
     void font() {
         QFETCH(QString, name);
-        const forms::Font& f = *specOf(name).font;
+        const forms::Font& f = *layoutOf(name).font;
         Realised r;
         const QFont font = r.widget(name)->font();
         const QFontInfo shown(font);
@@ -113,13 +113,13 @@ private slots:
     }
 
     void caption_data() {
-        addRowsFor([](const ControlSpec& c) {
+        addRowsFor([](const ControlLayout& c) {
             return c.kind == Kind::Button || c.kind == Kind::Label || c.kind == Kind::TextBox;
         });
     }
     void caption() {
         QFETCH(QString, name);
-        const ControlSpec& spec = specOf(name);
+        const ControlLayout& row = layoutOf(name);
         Realised r;
         QWidget* w = r.widget(name);
         QString shown;
@@ -130,25 +130,25 @@ private slots:
         } else {
             shown = qobject_cast<QTextEdit*>(w)->toPlainText();
         }
-        QCOMPARE(shown, QString::fromStdString(spec.text));
+        QCOMPARE(shown, QString::fromStdString(row.text));
     }
 
     void backColour_data() {
         addRowsFor(
-            [](const ControlSpec& c) { return c.kind == Kind::Button || c.kind == Kind::TextBox; });
+            [](const ControlLayout& c) { return c.kind == Kind::Button || c.kind == Kind::TextBox; });
     }
     void backColour() {
         QFETCH(QString, name);
-        const ControlSpec& spec = specOf(name);
+        const ControlLayout& row = layoutOf(name);
         Realised r;
         QWidget* w = r.widget(name);
         const QColor expected =
-            spec.back == forms::kButtonFace ? w->palette().color(QPalette::Button) : bgr(spec.back);
+            row.back == forms::kButtonFace ? w->palette().color(QPalette::Button) : bgr(row.back);
         QCOMPARE(facePixel(*w), expected);
     }
 
     void captionColour_data() {
-        addRowsFor([](const ControlSpec& c) { return c.kind == Kind::Button && !c.text.empty(); });
+        addRowsFor([](const ControlLayout& c) { return c.kind == Kind::Button && !c.text.empty(); });
     }
     void captionColour() {
         QFETCH(QString, name);
@@ -170,7 +170,7 @@ private slots:
     }
 
     void foreColour_data() {
-        addRowsFor([](const ControlSpec& c) { return c.kind == Kind::TextBox; });
+        addRowsFor([](const ControlLayout& c) { return c.kind == Kind::TextBox; });
     }
     void foreColour() {
         QFETCH(QString, name);
@@ -215,7 +215,7 @@ private slots:
     }
 
     void lockedBoxKeepsCaretAndSelection_data() {
-        addRowsFor([](const ControlSpec& c) { return c.kind == Kind::TextBox; });
+        addRowsFor([](const ControlLayout& c) { return c.kind == Kind::TextBox; });
     }
     void lockedBoxKeepsCaretAndSelection() {
         QFETCH(QString, name);
@@ -262,7 +262,7 @@ private slots:
         const QColor withLabel = r.window.grab().toImage().pixelColor(away);
         label->hide();
         QCOMPARE(withLabel, r.window.grab().toImage().pixelColor(away));
-        QVERIFY(withLabel != bgr(specOf("Label1").back));
+        QVERIFY(withLabel != bgr(layoutOf("Label1").back));
     }
 
     void stacking_data() {
@@ -344,7 +344,7 @@ private slots:
     }
 
     void takesFocus_data() {
-        addRowsFor([](const ControlSpec&) { return true; });
+        addRowsFor([](const ControlLayout&) { return true; });
     }
     void takesFocus() {
         QFETCH(QString, name);

@@ -18,13 +18,13 @@ const QColor kGround(200, 30, 30);
 // A picture control of its own over a plain ground, to see what it paints and what it leaves.
 struct PictureProbe {
     explicit PictureProbe(const std::string& picture, bool border = false) {
-        forms::ControlSpec spec;
-        spec.name = "Probe";
-        spec.kind = forms::Kind::Picture;
-        spec.rect = {150, 150, 600, 300}; // 40 x 20 pixels at (10, 10)
-        spec.picture = picture;
-        spec.border = border;
-        model = std::make_unique<forms::Picture>(spec);
+        forms::ControlLayout row;
+        row.name = "Probe";
+        row.kind = forms::Kind::Picture;
+        row.rect = {150, 150, 600, 300}; // 40 x 20 pixels at (10, 10)
+        row.picture = picture;
+        row.border = border;
+        model = std::make_unique<forms::Picture>(row);
         ground.resize(80, 60);
         QPalette pal = ground.palette();
         pal.setColor(QPalette::Window, kGround);
