@@ -25,7 +25,7 @@ Font font(const char* face, double points, int weight = 400, bool underline = fa
 }
 
 ControlLayout button(std::string name, int left, int top, int width, int height, int tab,
-                   std::string caption, std::optional<Font> f, forms::Colour back) {
+                     std::string caption, std::optional<Font> f, forms::Colour back) {
     ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::Button;
@@ -39,8 +39,8 @@ ControlLayout button(std::string name, int left, int top, int width, int height,
     return c;
 }
 
-ControlLayout textBox(std::string name, int left, int top, int width, int height, int tab,
-                    Font f, bool multiLine, Align align, bool border) {
+ControlLayout textBox(std::string name, int left, int top, int width, int height, int tab, Font f,
+                      bool multiLine, Align align, bool border) {
     ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::TextBox;
@@ -55,8 +55,8 @@ ControlLayout textBox(std::string name, int left, int top, int width, int height
     return c;
 }
 
-ControlLayout picture(std::string name, int left, int top, int width, int height,
-                    std::string pic, bool border = false) {
+ControlLayout picture(std::string name, int left, int top, int width, int height, std::string pic,
+                      bool border = false) {
     ControlLayout c;
     c.name = std::move(name);
     c.kind = Kind::Picture;
@@ -80,15 +80,18 @@ forms::Layout build() {
 
     auto& c = l.controls;
     {
-        ControlLayout b = button("Command13", 6360, 360, 615, 495, 17, "", std::nullopt,
-                               forms::kButtonFace);
+        ControlLayout b =
+            button("Command13", 6360, 360, 615, 495, 17, "", std::nullopt, forms::kButtonFace);
         b.picture = "goldfish-button";
         c.push_back(b);
     }
-    c.push_back(button("Command12", 9120, 360, 495, 495, 16, "+/-", font(kSans, 13.5), kPaleYellow));
+    c.push_back(
+        button("Command12", 9120, 360, 495, 495, 16, "+/-", font(kSans, 13.5), kPaleYellow));
     c.push_back(button("Command11", 6960, 360, 495, 495, 15, "0", font(kSans, 12, 700), kGreen));
-    c.push_back(button("Command10", 11400, 360, 495, 495, 13, "000", font(kSans, 9.75, 700), kPaleYellow));
-    c.push_back(button("Command9", 240, 1320, 2775, 375, 12, "З початку !", font(kSans, 9.75, 700), kPaleYellow));
+    c.push_back(
+        button("Command10", 11400, 360, 495, 495, 13, "000", font(kSans, 9.75, 700), kPaleYellow));
+    c.push_back(button("Command9", 240, 1320, 2775, 375, 12, "З початку !", font(kSans, 9.75, 700),
+                       kPaleYellow));
     c.push_back(button("Command8", 7680, 360, 495, 495, 11, "+", font(kSans, 18), kPaleYellow));
     c.push_back(button("Command7", 8400, 360, 495, 495, 10, "-", font(kSans, 18), kPaleYellow));
     c.push_back(button("Command6", 10680, 360, 495, 495, 9, ":", font(kSans, 18), kPaleYellow));
@@ -106,11 +109,11 @@ forms::Layout build() {
         s.value = 5;
         c.push_back(s);
     }
-    c.push_back(textBox("Text2", 240, 120, 2775, 1215, 5, font(kBookman, 9, 600), true,
-                        Align::Left, true));
+    c.push_back(
+        textBox("Text2", 240, 120, 2775, 1215, 5, font(kBookman, 9, 600), true, Align::Left, true));
     {
-        ControlLayout t = textBox("Text1", 5040, 1920, 6735, 1635, 4,
-                                font(kBookman, 72, 300, true), false, Align::Centre, false);
+        ControlLayout t = textBox("Text1", 5040, 1920, 6735, 1635, 4, font(kBookman, 72, 300, true),
+                                  false, Align::Centre, false);
         t.fore = forms::kActiveTitleBar;
         c.push_back(t);
     }
@@ -136,8 +139,8 @@ forms::Layout build() {
         {3, 120, 7440, 795, 795},   {2, 120, 6720, 780, 780},
     };
     for (const Counting& p : counting) {
-        c.push_back(picture("Image" + std::to_string(p.number), p.left, p.top, p.width,
-                            p.height, p.number >= 12 ? "crab" : "fish"));
+        c.push_back(picture("Image" + std::to_string(p.number), p.left, p.top, p.width, p.height,
+                            p.number >= 12 ? "crab" : "fish"));
     }
     {
         ControlLayout lab;

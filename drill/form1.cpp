@@ -29,10 +29,9 @@ Form1::Form1(const forms::Layout& layout, forms::Random& random)
     : Form(layout), Command1(button("Command1")), Command2(button("Command2")),
       Command3(button("Command3")), Command4(button("Command4")), Command5(button("Command5")),
       Command6(button("Command6")), Command7(button("Command7")), Command8(button("Command8")),
-      Command9(button("Command9")), Command10(button("Command10")),
-      Command11(button("Command11")), Command12(button("Command12")),
-      Command13(button("Command13")), Text1(textBox("Text1")), Text2(textBox("Text2")),
-      txtspeed(textBox("txtspeed")), HSBspeed(scrollBar("HSBspeed")),
+      Command9(button("Command9")), Command10(button("Command10")), Command11(button("Command11")),
+      Command12(button("Command12")), Command13(button("Command13")), Text1(textBox("Text1")),
+      Text2(textBox("Text2")), txtspeed(textBox("txtspeed")), HSBspeed(scrollBar("HSBspeed")),
       Image1(picture("Image1")), Label1(label("Label1")), m_random(random) {
     for (int k = 1; k <= 23; ++k) {
         m_images[k - 1] = &picture("Image" + std::to_string(k));
@@ -78,8 +77,8 @@ void Form1::clic2() {
     Text1.setText(numberText(a) + "+" + numberText(b) + "=");
     const int16_t ans = static_cast<int16_t>(a + b);
     const int16_t d = static_cast<int16_t>(ans >= 3 ? ans - 1 : ans + 1);
-    ringRule(slotFromPick(pick), {ans, static_cast<int16_t>(ans + 1),
-                                  static_cast<int16_t>(ans + 2), d});
+    ringRule(slotFromPick(pick),
+             {ans, static_cast<int16_t>(ans + 1), static_cast<int16_t>(ans + 2), d});
     captionReadBack(ans);
 }
 
@@ -87,7 +86,9 @@ int16_t Form1::draw(int16_t upTo) {
     return roundInRange(static_cast<double>(m_random.next()) * upTo);
 }
 
-int16_t Form1::slotFromPick(int16_t pick) { return roundInRange(pick / 3.0 + 1.0); }
+int16_t Form1::slotFromPick(int16_t pick) {
+    return roundInRange(pick / 3.0 + 1.0);
+}
 
 std::string Form1::boundText(const std::string& number, const std::string& lineBreak) {
     return number + lineBreak + kBoundPrompt;
@@ -235,8 +236,7 @@ void Form1::pictureStep(int16_t b) {
     }
 }
 
-std::optional<Form1::Candidates> Form1::candidateStep(int16_t ans, int16_t pick,
-                                                      int16_t pick2) {
+std::optional<Form1::Candidates> Form1::candidateStep(int16_t ans, int16_t pick, int16_t pick2) {
     Candidates c;
     c.ans = ans;
     c.slot = slotFromPick(pick);
@@ -301,10 +301,9 @@ void Form1::placement(const Candidates& c) {
     captionReadBack(c.ans);
 }
 
-std::optional<Form1::RoundNumber> Form1::roundNumberExercise(int16_t a, int16_t b,
-                                                               int16_t pick, int16_t o) {
-    auto product = [](std::optional<int16_t> first, const char* sign,
-                      std::optional<int16_t> second,
+std::optional<Form1::RoundNumber> Form1::roundNumberExercise(int16_t a, int16_t b, int16_t pick,
+                                                             int16_t o) {
+    auto product = [](std::optional<int16_t> first, const char* sign, std::optional<int16_t> second,
                       std::optional<int16_t> ans) -> std::optional<RoundNumber> {
         if (!first || !second || !ans) {
             return std::nullopt;
@@ -367,10 +366,18 @@ void Form1::answer(int16_t slot) {
     clic();
 }
 
-void Form1::Command1_Click() { answer(1); }
-void Form1::Command2_Click() { answer(2); }
-void Form1::Command3_Click() { answer(3); }
-void Form1::Command4_Click() { answer(4); }
+void Form1::Command1_Click() {
+    answer(1);
+}
+void Form1::Command2_Click() {
+    answer(2);
+}
+void Form1::Command3_Click() {
+    answer(3);
+}
+void Form1::Command4_Click() {
+    answer(4);
+}
 
 std::string Form1::statisticsText(int16_t right, int16_t wrong, const std::string& lineBreak) {
     // In 32 bits the sum cannot wrap and the whole part is exact.
@@ -381,7 +388,9 @@ std::string Form1::statisticsText(int16_t right, int16_t wrong, const std::strin
            numberText(wrong);
 }
 
-void Form1::statisticsStep() { Text2.setText(statisticsText(n, nn, crlf)); }
+void Form1::statisticsStep() {
+    Text2.setText(statisticsText(n, nn, crlf));
+}
 
 void Form1::Command9_Click() {
     HSBspeed.setEnabled(true);
@@ -433,7 +442,9 @@ void Form1::Command10_Click() {
     j = 0;
 }
 
-void Form1::Command12_Click() { h = 200; }
+void Form1::Command12_Click() {
+    h = 200;
+}
 
 void Form1::Command11_Click() {
     Command11.setBackColour(kRed);
@@ -468,6 +479,8 @@ void Form1::HSBspeed_Change() {
     }
 }
 
-void Form1::HSBspeed_Scroll() { HSBspeed_Change(); }
+void Form1::HSBspeed_Scroll() {
+    HSBspeed_Change();
+}
 
 } // namespace drill

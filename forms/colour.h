@@ -13,10 +13,20 @@ inline constexpr Colour kActiveTitleBar = 0x80000002u;
 inline constexpr Colour kWindowText = 0x80000008u;
 inline constexpr Colour kButtonText = 0x80000012u;
 
-constexpr bool isSystemColour(Colour c) { return (c & kSystemColourBit) != 0; }
-constexpr int systemColourIndex(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int red(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int green(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int blue(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr bool isSystemColour(Colour c) {
+    return (c & kSystemColourBit) != 0;
+}
+constexpr int systemColourIndex(Colour c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int red(Colour c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int green(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int blue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 
 } // namespace forms

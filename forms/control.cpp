@@ -78,9 +78,13 @@ bool ScrollBar::move(int value, const Event& raised) {
     return true;
 }
 
-bool ScrollBar::pupilScrolls(int value) { return move(value, Scroll); }
+bool ScrollBar::pupilScrolls(int value) {
+    return move(value, Scroll);
+}
 
-bool ScrollBar::pupilChanges(int value) { return move(value, Change); }
+bool ScrollBar::pupilChanges(int value) {
+    return move(value, Change);
+}
 
 Picture::Picture(const ControlLayout& row)
     : Control(row), m_width(static_cast<float>(row.rect.width)),

@@ -18,7 +18,9 @@ std::optional<std::int16_t> fit16(long v) {
 }
 } // namespace
 
-std::string numberText(std::int16_t value) { return std::to_string(value); }
+std::string numberText(std::int16_t value) {
+    return std::to_string(value);
+}
 
 std::string doubleText(double value) {
     if (std::isnan(value)) {
@@ -79,7 +81,9 @@ std::optional<std::int16_t> roundToInt16(double value) {
     return static_cast<std::int16_t>(r);
 }
 
-double floorOf(double value) { return std::floor(value); }
+double floorOf(double value) {
+    return std::floor(value);
+}
 
 std::string charFromCode(int code) {
     if (code < 0 || code > 127) {

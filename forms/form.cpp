@@ -50,13 +50,21 @@ template <class T> T& Form::get(const std::string& name, Kind kind) const {
     return static_cast<T&>(*c);
 }
 
-Button& Form::button(const std::string& name) const { return get<Button>(name, Kind::Button); }
-TextBox& Form::textBox(const std::string& name) const { return get<TextBox>(name, Kind::TextBox); }
+Button& Form::button(const std::string& name) const {
+    return get<Button>(name, Kind::Button);
+}
+TextBox& Form::textBox(const std::string& name) const {
+    return get<TextBox>(name, Kind::TextBox);
+}
 ScrollBar& Form::scrollBar(const std::string& name) const {
     return get<ScrollBar>(name, Kind::ScrollBar);
 }
-Picture& Form::picture(const std::string& name) const { return get<Picture>(name, Kind::Picture); }
-Label& Form::label(const std::string& name) const { return get<Label>(name, Kind::Label); }
+Picture& Form::picture(const std::string& name) const {
+    return get<Picture>(name, Kind::Picture);
+}
+Label& Form::label(const std::string& name) const {
+    return get<Label>(name, Kind::Label);
+}
 
 void Form::load() {
     if (m_loaded) {

@@ -22,13 +22,14 @@ std::uint64_t clockTicks() {
 #if defined(__x86_64__) || defined(__i386__)
     return __rdtsc();
 #else
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 #endif
 }
 } // namespace
 
-ClockRandom::ClockRandom() : m_state(clockTicks()) { randomize(); }
+ClockRandom::ClockRandom() : m_state(clockTicks()) {
+    randomize();
+}
 
 // The running state is kept and the clock and a counter are mixed into it, so a reseed in
 // the same tick as the last one still moves the sequence on instead of replaying it.
@@ -44,7 +45,9 @@ float ClockRandom::next() {
     return static_cast<float>(splitmix(m_state) >> 40) * (1.0f / 16777216.0f);
 }
 
-void ScriptedRandom::randomize() { m_log.emplace_back("reseed"); }
+void ScriptedRandom::randomize() {
+    m_log.emplace_back("reseed");
+}
 
 float ScriptedRandom::next() {
     if (m_values.empty()) {

@@ -92,8 +92,7 @@ void VisibilityBatch::defer(View& view) {
 
 // ---- ButtonView ------------------------------------------------------------------------
 
-ButtonView::ButtonView(Button& model, Pictures& pictures, VisibilityBatch& batch,
-                       QWidget* parent)
+ButtonView::ButtonView(Button& model, Pictures& pictures, VisibilityBatch& batch, QWidget* parent)
     : QPushButton(parent), View(*this, model), m_button(model), m_pictures(pictures),
       m_batch(batch) {
     setAutoDefault(false);
@@ -272,8 +271,7 @@ void ScrollBarView::hand(bool (ScrollBar::*pupilMove)(int), int v) {
 
 PictureView::PictureView(Picture& model, Pictures& pictures, VisibilityBatch& batch,
                          QWidget* parent)
-    : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures),
-      m_batch(batch) {}
+    : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures), m_batch(batch) {}
 
 void PictureView::mirror(Property property) {
     if (property == Property::Visible && m_batch.open()) {

@@ -5,9 +5,8 @@
 #include "forms/qt/window.h"
 #include "forms/random.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <vector>

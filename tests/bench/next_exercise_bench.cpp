@@ -4,7 +4,6 @@
 #include "forms/random.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {

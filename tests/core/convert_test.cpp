@@ -1,8 +1,7 @@
 #include "forms/convert.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using forms::add16;
@@ -54,7 +53,9 @@ struct RoundCase {
 };
 
 // Rows are named; printing their bytes would only clutter the test list.
-void PrintTo(const RoundCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const RoundCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class RoundToInt16 : public testing::TestWithParam<RoundCase> {};
 
@@ -87,7 +88,9 @@ struct ArithmeticCase {
     std::optional<std::int16_t> expected;
 };
 
-void PrintTo(const ArithmeticCase& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ArithmeticCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class Checked16 : public testing::TestWithParam<ArithmeticCase> {};
 

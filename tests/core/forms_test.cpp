@@ -2,9 +2,8 @@
 #include "forms/form.h"
 #include "forms/random.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -91,11 +90,10 @@ TEST(Control, EverySetTellsTheObserverAtOnce) {
     button.setBackColour(0x000000FF);
     button.setCaption("0");
     using P = forms::Property;
-    EXPECT_EQ(recorder.seen,
-              (std::vector<std::pair<std::string, P>>{{"Image1", P::Visible},
-                                                      {"Image1", P::Size},
-                                                      {"Command11", P::BackColour},
-                                                      {"Command11", P::Text}}));
+    EXPECT_EQ(recorder.seen, (std::vector<std::pair<std::string, P>>{{"Image1", P::Visible},
+                                                                     {"Image1", P::Size},
+                                                                     {"Command11", P::BackColour},
+                                                                     {"Command11", P::Text}}));
     EXPECT_FALSE(picture.visible());
     EXPECT_EQ(picture.height(), 1530.0f);
     EXPECT_EQ(button.backColour(), 0x000000FFu);
@@ -103,8 +101,7 @@ TEST(Control, EverySetTellsTheObserverAtOnce) {
 
 TEST(Form, FindsControlsByNameAndKindAndRaisesLoadOnce) {
     forms::Layout layout;
-    layout.controls = {row("Command1", forms::Kind::Button),
-                       row("Text1", forms::Kind::TextBox)};
+    layout.controls = {row("Command1", forms::Kind::Button), row("Text1", forms::Kind::TextBox)};
     forms::Form form(layout);
     int loads = 0;
     form.Load = [&] { ++loads; };
@@ -118,8 +115,7 @@ TEST(Form, FindsControlsByNameAndKindAndRaisesLoadOnce) {
 
 TEST(Form, RefusesALayoutWithTwoControlsOfOneName) {
     forms::Layout layout;
-    layout.controls = {row("Command1", forms::Kind::Button),
-                       row("Command1", forms::Kind::Button)};
+    layout.controls = {row("Command1", forms::Kind::Button), row("Command1", forms::Kind::Button)};
     EXPECT_THROW(forms::Form{layout}, std::invalid_argument);
 }
 

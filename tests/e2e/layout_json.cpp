@@ -73,10 +73,10 @@ int main() {
     for (const forms::ControlLayout& c : layout.controls) {
         std::cout << sep << "{\"name\":" << quoted(c.name) << ",\"kind\":\"" << kindName(c.kind)
                   << "\",\"rect\":[" << px(c.rect.left) << "," << px(c.rect.top) << ","
-                  << px(c.rect.width) << "," << px(c.rect.height) << "],\"back\":"
-                  << Rgb{c.back} << ",\"text\":" << quoted(c.text)
-                  << ",\"picture\":" << quoted(c.picture) << ",\"minimum\":" << c.minimum
-                  << ",\"maximum\":" << c.maximum << ",\"value\":" << c.value << "}";
+                  << px(c.rect.width) << "," << px(c.rect.height) << "],\"back\":" << Rgb{c.back}
+                  << ",\"text\":" << quoted(c.text) << ",\"picture\":" << quoted(c.picture)
+                  << ",\"minimum\":" << c.minimum << ",\"maximum\":" << c.maximum
+                  << ",\"value\":" << c.value << "}";
         sep = ",\n";
     }
     std::cout << "\n]}\n";

@@ -134,8 +134,9 @@ private slots:
     }
 
     void backColour_data() {
-        addRowsFor(
-            [](const ControlLayout& c) { return c.kind == Kind::Button || c.kind == Kind::TextBox; });
+        addRowsFor([](const ControlLayout& c) {
+            return c.kind == Kind::Button || c.kind == Kind::TextBox;
+        });
     }
     void backColour() {
         QFETCH(QString, name);
@@ -148,7 +149,8 @@ private slots:
     }
 
     void captionColour_data() {
-        addRowsFor([](const ControlLayout& c) { return c.kind == Kind::Button && !c.text.empty(); });
+        addRowsFor(
+            [](const ControlLayout& c) { return c.kind == Kind::Button && !c.text.empty(); });
     }
     void captionColour() {
         QFETCH(QString, name);
