@@ -66,15 +66,9 @@ public:
         std::int16_t c2 = 0;
         std::int16_t c3 = 0;
     };
-    struct RoundNumber {
-        std::string text;
-        std::int16_t ans = 0;
-    };
     // Nothing when a value would leave the 16-bit range; such an attempt is dropped.
     std::optional<Candidates> candidateStep(std::int16_t ans, std::int16_t pick,
                                             std::int16_t pick2);
-    static std::optional<RoundNumber> roundNumberExercise(std::int16_t a, std::int16_t b,
-                                                          std::int16_t pick, std::int16_t o);
     static bool acceptable(const Candidates& c);
     static std::int16_t slotFromPick(std::int16_t pick);
     static std::string boundText(const std::string& number, const std::string& lineBreak);
