@@ -195,11 +195,11 @@ TEST_P(CandidateStep, BuildsTheCandidatesAndJudgesThem) {
     const StepRow& row = GetParam();
     form.i = static_cast<std::int16_t>(row.i);
     random.value(row.sideDraw);
-    const auto c =
-        form.candidateStep(static_cast<std::int16_t>(row.ans), static_cast<std::int16_t>(row.pick),
-                           static_cast<std::int16_t>(row.pick2));
+    const auto c = drill::Form1Probe::candidateStep(form, static_cast<std::int16_t>(row.ans),
+                                                    static_cast<std::int16_t>(row.pick),
+                                                    static_cast<std::int16_t>(row.pick2));
     EXPECT_EQ(random.log(), (std::vector<std::string>{"reseed", "next"}));
-    EXPECT_EQ(c.has_value() && drill::Form1::acceptable(*c), row.accepted);
+    EXPECT_EQ(c.has_value() && drill::Form1Probe::acceptable(*c), row.accepted);
     if (row.slotAndCandidates) {
         ASSERT_TRUE(c.has_value());
         EXPECT_EQ((std::array<int, 4>{c->slot, c->c1, c->c2, c->c3}), *row.slotAndCandidates);

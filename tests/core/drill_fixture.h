@@ -4,7 +4,8 @@
 #include "drill/form1.h"
 #include "forms/colour.h"
 #include "forms/control.h"
-#include "forms/random.h"
+#include "tests/support/form1_probe.h"
+#include "tests/support/scripted_random.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ inline float sideValue(int side) {
 }
 
 // Queues the draws that the attempt takes, operands drawn from 0 to bound.
-inline void queue(forms::ScriptedRandom& random, int bound, const Attempt& t) {
+inline void queue(test_support::ScriptedRandom& random, int bound, const Attempt& t) {
     random.draw(t.a, bound).draw(t.b, bound);
     if (t.code) {
         random.draw(*t.code, 2);
@@ -140,7 +141,7 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 class DrillTest : public ::testing::Test {
 protected:
-    forms::ScriptedRandom random;
+    test_support::ScriptedRandom random;
     drill::Form1 form{app::form1Layout(), random};
 
     // Starts the window with the first exercise a+b= placed from pick; clears the log.
