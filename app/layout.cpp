@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "drill/colours.h"
+
 #include <string>
 
 namespace app {
@@ -12,8 +14,8 @@ using forms::Font;
 using forms::Kind;
 
 constexpr forms::Colour kPaleYellow = 0x00C0FFFF;
-constexpr forms::Colour kGreen = 0x0000FF00;
 constexpr forms::Colour kDarkBlue = 0x00420001;
+constexpr forms::Colour kDarkGreen = 0x00008000;
 
 const char* const kSans = "MS Sans Serif";
 const char* const kBookman = "Bookman Old Style";
@@ -87,7 +89,8 @@ forms::Layout build() {
     }
     c.push_back(
         button("Command12", 9120, 360, 495, 495, 16, "+/-", font(kSans, 13.5), kPaleYellow));
-    c.push_back(button("Command11", 6960, 360, 495, 495, 15, "0", font(kSans, 12, 700), kGreen));
+    c.push_back(
+        button("Command11", 6960, 360, 495, 495, 15, "0", font(kSans, 12, 700), drill::kGreen));
     c.push_back(
         button("Command10", 11400, 360, 495, 495, 13, "000", font(kSans, 9.75, 700), kPaleYellow));
     c.push_back(button("Command9", 240, 1320, 2775, 375, 12, "З початку !", font(kSans, 9.75, 700),
@@ -150,7 +153,7 @@ forms::Layout build() {
         lab.tabIndex = 14;
         lab.text = "ромвела";
         lab.font = font(kCorsiva, 8.25, 400, false, true);
-        lab.back = 0x00008000;
+        lab.back = kDarkGreen;
         lab.transparent = true;
         lab.align = Align::Left;
         c.push_back(lab);

@@ -1,5 +1,6 @@
 #include "drill/form1.h"
 
+#include "drill/colours.h"
 #include "forms/convert.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@ using forms::sub16;
 using std::int16_t;
 
 namespace {
-constexpr forms::Colour kGreen = 0x0000FF00;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kClearedResults = 0x8000000F;
 constexpr int16_t kMaxCount = 32767;
 const char* const kResults = "Результати";
 const char* const kBoundPrompt = "Вкажи межі числа";
@@ -382,7 +380,7 @@ void Form1::statisticsStep() {
 
 void Form1::Command9_Click() {
     HSBspeed.setEnabled(true);
-    Text2.setBackColour(kClearedResults);
+    Text2.setBackColour(forms::kButtonFace);
     Text2.setText(kResults);
     n = 0;
     nn = 0;
