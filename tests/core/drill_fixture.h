@@ -28,17 +28,15 @@ inline const std::string kPrompt = "Вкажи межі числа";
 // draws it takes from the generator end there.
 enum class Reach { Filter, SubtractionTest, Candidates };
 
+// The draws of one attempt; those past its reach are never taken.
 struct Attempt {
-    Attempt(int a_, int b_, int pick_ = 0, int pick2_ = 0, int side_ = 1,
-            std::optional<int> code_ = std::nullopt, Reach reach_ = Reach::Candidates)
-        : a(a_), b(b_), pick(pick_), pick2(pick2_), side(side_), code(code_), reach(reach_) {}
-    int a;
-    int b;
-    int pick;
-    int pick2;
-    int side;
-    std::optional<int> code; // the random-sign draw, only in random-sign mode
-    Reach reach;
+    int a = 0;
+    int b = 0;
+    int pick = 0;
+    int pick2 = 0;
+    int side = 1;
+    std::optional<int> code{}; // the random-sign draw, only in random-sign mode
+    Reach reach = Reach::Candidates;
 };
 
 // A raw value on each side of 0.5.
@@ -66,7 +64,8 @@ inline void queue(test_support::ScriptedRandom& random, int bound, const Attempt
 // spread factors 1, except small sums, which need both factors 2. Its slot is 1 or 2.
 inline Attempt accepted(char sign, int a, int b) {
     const bool smallSum = sign == '+' && a + b < 3;
-    return Attempt(a, b, smallSum ? 4 : 0, smallSum ? 4 : 0);
+    const int pick = smallSum ? 4 : 0; // spread factor 2, else 1
+    return Attempt{.a = a, .b = b, .pick = pick, .pick2 = pick};
 }
 
 // The right answer of an exercise text "x+y=", "x-y=", "x*y=" or "x:y="; nothing for
