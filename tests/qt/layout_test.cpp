@@ -398,9 +398,7 @@ private slots:
     }
 
     void backgroundAtItsOwnSize() {
-        if (!QFile::exists(":/pictures/background")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/background"), "the program's pictures are not built in");
         Realised r;
         QVERIFY(showActive(r.window));
         const QImage shot = r.window.grab().toImage();
@@ -413,9 +411,7 @@ private slots:
     }
 
     void icon() {
-        if (!QFile::exists(":/pictures/icon-32")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/icon-32"), "the program's pictures are not built in");
         Realised r;
         const QList<QSize> sizes = r.window.windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(32, 32)));
@@ -423,9 +419,8 @@ private slots:
     }
 
     void goldfishOnItsButton() {
-        if (!QFile::exists(":/pictures/goldfish-button")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/goldfish-button"),
+                 "the program's pictures are not built in");
         Realised r;
         QWidget* button = r.widget("Command13");
         const QImage face = button->grab().toImage();
