@@ -91,6 +91,26 @@ private slots:
         QCOMPARE(forms::qt::familyFor(face.toStdString()), expected);
     }
 
+    void buttonFace_data() {
+        QTest::addColumn<bool>("graphical");
+        QTest::newRow("graphical: flat in its back colour") << true;
+        QTest::newRow("standard: the style's own face") << false;
+    }
+    void buttonFace() {
+        QFETCH(bool, graphical);
+        const forms::ControlLayout row{.name = "Probe",
+                                       .kind = forms::Kind::Button,
+                                       .rect = {0, 0, 600, 300},
+                                       .back = 0x000000FF,
+                                       .graphical = graphical};
+        forms::Button model(row);
+        Pictures pictures;
+        forms::qt::VisibilityBatch batch;
+        forms::qt::ButtonView view(model, pictures, batch, nullptr);
+        view.mirrorAll();
+        QCOMPARE(facePixel(view) == QColor(255, 0, 0), graphical);
+    }
+
     void fontSettings() {
         const QFont f = forms::qt::toQFont({"Bookman Old Style", 15.75, 600, true, true});
         QCOMPARE(f.pointSizeF(), 15.75);
