@@ -69,8 +69,6 @@ struct WindowLayout {
 struct Layout {
     WindowLayout window{};
     std::vector<ControlLayout> controls{};
-
-    const ControlLayout* find(const std::string& name) const;
 };
 
 } // namespace forms

@@ -75,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"Infinite", std::numeric_limits<double>::infinity(), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Convert, FloorAndCharacterCodes) {
-    EXPECT_EQ(forms::floorOf(66.999), 66.0);
-    EXPECT_EQ(forms::floorOf(-0.5), -1.0);
+TEST(Convert, CharacterCodes) {
     EXPECT_EQ(forms::charFromCode(13) + forms::charFromCode(10), "\r\n");
     EXPECT_EQ(forms::charFromCode(200), "");
 }

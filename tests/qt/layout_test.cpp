@@ -1,6 +1,7 @@
 #include "forms/qt/window.h"
 #include "realised.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QAbstractTextDocumentLayout>
@@ -59,7 +60,9 @@ void addRowsFor(bool (*wanted)(const ControlLayout&)) {
 }
 
 const ControlLayout& layoutOf(const QString& name) {
-    return *layout().find(name.toStdString());
+    const auto& rows = layout().controls;
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const ControlLayout& row) { return row.name == name.toStdString(); });
 }
 } // namespace
 
