@@ -16,12 +16,10 @@ def bound_text(value, at_start=False):
     return ("" if at_start else " ") + str(value) + "\n" + PROMPT
 
 
-def statistics_texts(right, wrong):
-    """The statistics text; both readings of the percentage that a double-precision quotient
-    or an exact one give are allowed."""
-    shares = {right * 100 // (right + wrong), int(right / (right + wrong) * 100)}
-    return [f"Відсоток вірних відповідей {p}%\nКількість вірних {right}\n"
-            f"Кількість помилкових {wrong}" for p in sorted(shares)]
+def statistics_text(right, wrong):
+    """The statistics text, with the exact whole part of the percentage."""
+    return (f"Відсоток вірних відповідей {right * 100 // (right + wrong)}%\n"
+            f"Кількість вірних {right}\nКількість помилкових {wrong}")
 
 
 def _round_number_texts():

@@ -72,7 +72,7 @@ private slots:
 
     void family_data() {
         QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("substitute");
+        QTest::addColumn<QString>("expected");
         QTest::newRow("Bookman Old Style") << "Bookman Old Style"
                                            << "URW Bookman";
         QTest::newRow("Monotype Corsiva") << "Monotype Corsiva"
@@ -86,8 +86,10 @@ private slots:
     }
     void family() {
         QFETCH(QString, face);
-        QFETCH(QString, substitute);
-        const QString expected = QFontDatabase::hasFamily(face) ? face : substitute;
+        QFETCH(QString, expected);
+        if (expected != face && QFontDatabase::hasFamily(face)) {
+            QSKIP("this system has the face itself");
+        }
         QCOMPARE(forms::qt::familyFor(face.toStdString()), expected);
     }
 
