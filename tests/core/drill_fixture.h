@@ -83,6 +83,17 @@ inline std::string statistics(int percent, int right, int wrong) {
            std::to_string(right) + "\r\nКількість помилкових " + std::to_string(wrong);
 }
 
+// The name a test row gives a settings button, from the caption settingsButton takes.
+std::string operationName(const std::string& caption);
+
+// The ship's size in twips for the score right - wrong; a score below -10 counts as -8.
+struct ShipSize {
+    float width = 0;
+    float height = 0;
+    bool operator==(const ShipSize&) const = default;
+};
+ShipSize shipSize(int right, int wrong);
+
 inline std::string boundText(const std::string& number) {
     return number + "\r\n" + kPrompt;
 }
