@@ -1,5 +1,7 @@
 #include "app/layout.h"
 
+#include "drill/colours.h"
+
 #include <string>
 
 namespace app {
@@ -12,151 +14,230 @@ using forms::Font;
 using forms::Kind;
 
 constexpr forms::Colour kPaleYellow = 0x00C0FFFF;
-constexpr forms::Colour kGreen = 0x0000FF00;
 constexpr forms::Colour kDarkBlue = 0x00420001;
+constexpr forms::Colour kDarkGreen = 0x00008000;
 
 const char* const kSans = "MS Sans Serif";
 const char* const kBookman = "Bookman Old Style";
 const char* const kCorsiva = "Monotype Corsiva";
 
-Font font(const char* face, double points, int weight = 400, bool underline = false,
-          bool italic = false) {
-    return Font{face, points, weight, italic, underline};
+// A fish for 2 to 11, a crab for 12 to 21.
+ControlLayout countingPicture(int number, forms::Rect rect) {
+    return {.name = "Image" + std::to_string(number),
+            .kind = Kind::Picture,
+            .rect = rect,
+            .picture = number >= 12 ? "crab" : "fish"};
 }
 
-ControlLayout button(std::string name, int left, int top, int width, int height, int tab,
-                     std::string caption, std::optional<Font> f, forms::Colour back) {
-    ControlLayout c;
-    c.name = std::move(name);
-    c.kind = Kind::Button;
-    c.rect = {left, top, width, height};
-    c.tabIndex = tab;
-    c.text = std::move(caption);
-    c.font = std::move(f);
-    c.back = back;
-    c.graphical = true;
-    c.align = Align::Centre;
-    return c;
-}
-
-ControlLayout textBox(std::string name, int left, int top, int width, int height, int tab, Font f,
-                      bool multiLine, Align align, bool border) {
-    ControlLayout c;
-    c.name = std::move(name);
-    c.kind = Kind::TextBox;
-    c.rect = {left, top, width, height};
-    c.tabIndex = tab;
-    c.font = std::move(f);
-    c.back = kPaleYellow;
-    c.multiLine = multiLine;
-    c.locked = true;
-    c.border = border;
-    c.align = align;
-    return c;
-}
-
-ControlLayout picture(std::string name, int left, int top, int width, int height, std::string pic,
-                      bool border = false) {
-    ControlLayout c;
-    c.name = std::move(name);
-    c.kind = Kind::Picture;
-    c.rect = {left, top, width, height};
-    c.picture = std::move(pic);
-    c.border = border;
-    return c;
-}
-
+// Rectangles are left, top, width and height in twips.
 forms::Layout build() {
-    forms::Layout l;
-    l.window.caption = "Тумарко";
-    l.window.clientWidth = 11910;
-    l.window.clientHeight = 8490;
-    l.window.back = kDarkBlue;
-    l.window.background = "background";
-    l.window.icon = "icon";
-    l.window.maximised = true;
-    l.window.toolWindow = true;
-    l.window.taskbarEntry = false;
-
-    auto& c = l.controls;
-    {
-        ControlLayout b =
-            button("Command13", 6360, 360, 615, 495, 17, "", std::nullopt, forms::kButtonFace);
-        b.picture = "goldfish-button";
-        c.push_back(b);
-    }
-    c.push_back(
-        button("Command12", 9120, 360, 495, 495, 16, "+/-", font(kSans, 13.5), kPaleYellow));
-    c.push_back(button("Command11", 6960, 360, 495, 495, 15, "0", font(kSans, 12, 700), kGreen));
-    c.push_back(
-        button("Command10", 11400, 360, 495, 495, 13, "000", font(kSans, 9.75, 700), kPaleYellow));
-    c.push_back(button("Command9", 240, 1320, 2775, 375, 12, "З початку !", font(kSans, 9.75, 700),
-                       kPaleYellow));
-    c.push_back(button("Command8", 7680, 360, 495, 495, 11, "+", font(kSans, 18), kPaleYellow));
-    c.push_back(button("Command7", 8400, 360, 495, 495, 10, "-", font(kSans, 18), kPaleYellow));
-    c.push_back(button("Command6", 10680, 360, 495, 495, 9, ":", font(kSans, 18), kPaleYellow));
-    c.push_back(button("Command5", 9840, 360, 495, 495, 8, "*", font(kSans, 18), kPaleYellow));
-    c.push_back(textBox("txtspeed", 3240, 120, 3015, 1215, 7, font(kBookman, 15.75, 300, true),
-                        true, Align::Centre, true));
-    {
-        ControlLayout s;
-        s.name = "HSBspeed";
-        s.kind = Kind::ScrollBar;
-        s.rect = {3240, 1320, 3015, 375};
-        s.tabIndex = 6;
-        s.minimum = 5;
-        s.maximum = 100;
-        s.value = 5;
-        c.push_back(s);
-    }
-    c.push_back(
-        textBox("Text2", 240, 120, 2775, 1215, 5, font(kBookman, 9, 600), true, Align::Left, true));
-    {
-        ControlLayout t = textBox("Text1", 5040, 1920, 6735, 1635, 4, font(kBookman, 72, 300, true),
-                                  false, Align::Centre, false);
-        t.fore = forms::kActiveTitleBar;
-        c.push_back(t);
-    }
-    const Font answer = font(kBookman, 36, 300, true);
-    c.push_back(button("Command4", 8400, 7440, 2655, 735, 3, "", answer, kPaleYellow));
-    c.push_back(button("Command3", 8400, 6600, 2655, 735, 2, "", answer, kPaleYellow));
-    c.push_back(button("Command2", 8400, 5760, 2655, 735, 1, "", answer, kPaleYellow));
-    c.push_back(button("Command1", 8400, 4920, 2655, 735, 0, "", answer, kPaleYellow));
-    c.push_back(picture("Image23", 3720, 7440, 660, 135, "minus", true));
-    c.push_back(picture("Image22", 3720, 7200, 615, 570, "plus", true));
-
-    struct Counting {
-        int number, left, top, width, height;
-    };
-    // Highest number first: the drawing order puts it over its lower-numbered neighbour.
-    const Counting counting[] = {
-        {21, 7440, 7440, 810, 765}, {20, 7320, 6600, 735, 735}, {19, 6720, 7560, 810, 645},
-        {18, 6600, 6600, 735, 735}, {17, 6000, 7440, 810, 885}, {16, 5880, 6600, 855, 735},
-        {15, 5160, 7440, 855, 855}, {14, 5160, 6720, 855, 735}, {13, 4440, 7440, 810, 885},
-        {12, 4440, 6720, 810, 765}, {11, 2640, 7440, 915, 795}, {10, 2760, 6720, 825, 795},
-        {9, 2160, 7440, 825, 795},  {8, 2160, 6720, 825, 795},  {7, 1560, 7440, 795, 795},
-        {6, 1440, 6720, 930, 885},  {5, 720, 7320, 915, 915},   {4, 840, 6720, 825, 855},
-        {3, 120, 7440, 795, 795},   {2, 120, 6720, 780, 780},
-    };
-    for (const Counting& p : counting) {
-        c.push_back(picture("Image" + std::to_string(p.number), p.left, p.top, p.width, p.height,
-                            p.number >= 12 ? "crab" : "fish"));
-    }
-    {
-        ControlLayout lab;
-        lab.name = "Label1";
-        lab.kind = Kind::Label;
-        lab.rect = {6840, 8280, 1695, 375};
-        lab.tabIndex = 14;
-        lab.text = "ромвела";
-        lab.font = font(kCorsiva, 8.25, 400, false, true);
-        lab.back = 0x00008000;
-        lab.transparent = true;
-        lab.align = Align::Left;
-        c.push_back(lab);
-    }
-    c.push_back(picture("Image1", 240, 4560, 1695, 1530, "ship"));
-    return l;
+    const Font boldSans{.face = kSans, .points = 9.75, .weight = 700};
+    const Font signs{.face = kSans, .points = 18};
+    const Font answers{.face = kBookman, .points = 36, .weight = 300, .underline = true};
+    return forms::Layout{
+        .window = {.caption = "Тумарко",
+                   .clientWidth = 11910,
+                   .clientHeight = 8490,
+                   .back = kDarkBlue,
+                   .background = "background",
+                   .icon = "icon",
+                   .maximised = true,
+                   .toolWindow = true,
+                   .taskbarEntry = false},
+        .controls = {
+            {.name = "Command13",
+             .kind = Kind::Button,
+             .rect = {6360, 360, 615, 495},
+             .tabIndex = 17,
+             .back = forms::kButtonFace,
+             .picture = "goldfish-button",
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command12",
+             .kind = Kind::Button,
+             .rect = {9120, 360, 495, 495},
+             .tabIndex = 16,
+             .text = "+/-",
+             .font = Font{.face = kSans, .points = 13.5},
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command11",
+             .kind = Kind::Button,
+             .rect = {6960, 360, 495, 495},
+             .tabIndex = 15,
+             .text = "0",
+             .font = Font{.face = kSans, .points = 12, .weight = 700},
+             .back = drill::kGreen,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command10",
+             .kind = Kind::Button,
+             .rect = {11400, 360, 495, 495},
+             .tabIndex = 13,
+             .text = "000",
+             .font = boldSans,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command9",
+             .kind = Kind::Button,
+             .rect = {240, 1320, 2775, 375},
+             .tabIndex = 12,
+             .text = "З початку !",
+             .font = boldSans,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command8",
+             .kind = Kind::Button,
+             .rect = {7680, 360, 495, 495},
+             .tabIndex = 11,
+             .text = "+",
+             .font = signs,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command7",
+             .kind = Kind::Button,
+             .rect = {8400, 360, 495, 495},
+             .tabIndex = 10,
+             .text = "-",
+             .font = signs,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command6",
+             .kind = Kind::Button,
+             .rect = {10680, 360, 495, 495},
+             .tabIndex = 9,
+             .text = ":",
+             .font = signs,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command5",
+             .kind = Kind::Button,
+             .rect = {9840, 360, 495, 495},
+             .tabIndex = 8,
+             .text = "*",
+             .font = signs,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "txtspeed",
+             .kind = Kind::TextBox,
+             .rect = {3240, 120, 3015, 1215},
+             .tabIndex = 7,
+             .font = Font{.face = kBookman, .points = 15.75, .weight = 300, .underline = true},
+             .back = kPaleYellow,
+             .multiLine = true,
+             .locked = true,
+             .border = true,
+             .align = Align::Centre},
+            {.name = "HSBspeed",
+             .kind = Kind::ScrollBar,
+             .rect = {3240, 1320, 3015, 375},
+             .tabIndex = 6,
+             .minimum = 5,
+             .maximum = 100,
+             .value = 5},
+            {.name = "Text2",
+             .kind = Kind::TextBox,
+             .rect = {240, 120, 2775, 1215},
+             .tabIndex = 5,
+             .font = Font{.face = kBookman, .points = 9, .weight = 600},
+             .back = kPaleYellow,
+             .multiLine = true,
+             .locked = true,
+             .border = true,
+             .align = Align::Left},
+            {.name = "Text1",
+             .kind = Kind::TextBox,
+             .rect = {5040, 1920, 6735, 1635},
+             .tabIndex = 4,
+             .font = Font{.face = kBookman, .points = 72, .weight = 300, .underline = true},
+             .back = kPaleYellow,
+             .fore = forms::kActiveTitleBar,
+             .locked = true,
+             .align = Align::Centre},
+            {.name = "Command4",
+             .kind = Kind::Button,
+             .rect = {8400, 7440, 2655, 735},
+             .tabIndex = 3,
+             .font = answers,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command3",
+             .kind = Kind::Button,
+             .rect = {8400, 6600, 2655, 735},
+             .tabIndex = 2,
+             .font = answers,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command2",
+             .kind = Kind::Button,
+             .rect = {8400, 5760, 2655, 735},
+             .tabIndex = 1,
+             .font = answers,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Command1",
+             .kind = Kind::Button,
+             .rect = {8400, 4920, 2655, 735},
+             .tabIndex = 0,
+             .font = answers,
+             .back = kPaleYellow,
+             .graphical = true,
+             .align = Align::Centre},
+            {.name = "Image23",
+             .kind = Kind::Picture,
+             .rect = {3720, 7440, 660, 135},
+             .picture = "minus",
+             .border = true},
+            {.name = "Image22",
+             .kind = Kind::Picture,
+             .rect = {3720, 7200, 615, 570},
+             .picture = "plus",
+             .border = true},
+            // Highest number first: the drawing order puts it over its lower-numbered neighbour.
+            countingPicture(21, {7440, 7440, 810, 765}),
+            countingPicture(20, {7320, 6600, 735, 735}),
+            countingPicture(19, {6720, 7560, 810, 645}),
+            countingPicture(18, {6600, 6600, 735, 735}),
+            countingPicture(17, {6000, 7440, 810, 885}),
+            countingPicture(16, {5880, 6600, 855, 735}),
+            countingPicture(15, {5160, 7440, 855, 855}),
+            countingPicture(14, {5160, 6720, 855, 735}),
+            countingPicture(13, {4440, 7440, 810, 885}),
+            countingPicture(12, {4440, 6720, 810, 765}),
+            countingPicture(11, {2640, 7440, 915, 795}),
+            countingPicture(10, {2760, 6720, 825, 795}),
+            countingPicture(9, {2160, 7440, 825, 795}),
+            countingPicture(8, {2160, 6720, 825, 795}),
+            countingPicture(7, {1560, 7440, 795, 795}),
+            countingPicture(6, {1440, 6720, 930, 885}),
+            countingPicture(5, {720, 7320, 915, 915}),
+            countingPicture(4, {840, 6720, 825, 855}),
+            countingPicture(3, {120, 7440, 795, 795}),
+            countingPicture(2, {120, 6720, 780, 780}),
+            {.name = "Label1",
+             .kind = Kind::Label,
+             .rect = {6840, 8280, 1695, 375},
+             .tabIndex = 14,
+             .text = "ромвела",
+             .font = Font{.face = kCorsiva, .points = 8.25, .italic = true},
+             .back = kDarkGreen,
+             .transparent = true,
+             .align = Align::Left},
+            {.name = "Image1",
+             .kind = Kind::Picture,
+             .rect = {240, 4560, 1695, 1530},
+             .picture = "ship"},
+        }};
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "drill/form1.h"
 
+#include "drill/colours.h"
 #include "forms/convert.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace drill {
@@ -15,14 +16,94 @@ using forms::sub16;
 using std::int16_t;
 
 namespace {
-constexpr forms::Colour kGreen = 0x0000FF00;
-constexpr forms::Colour kRed = 0x000000FF;
-constexpr forms::Colour kClearedResults = 0x8000000F;
 constexpr int16_t kMaxCount = 32767;
 const char* const kResults = "Результати";
 const char* const kBoundPrompt = "Вкажи межі числа";
 
 using forms::roundInRange;
+
+// An exercise as the pupil sees it, without the closing "=", and its right answer.
+struct Exercise {
+    std::string text;
+    int16_t ans = 0;
+};
+
+// Nothing when a value has left the 16-bit range.
+std::optional<Exercise> exerciseOf(std::optional<int16_t> first, const char* sign,
+                                   std::optional<int16_t> second, std::optional<int16_t> ans) {
+    if (!first || !second || !ans) {
+        return std::nullopt;
+    }
+    return Exercise{numberText(*first) + sign + numberText(*second), *ans};
+}
+
+std::optional<Exercise> quotientOf(std::optional<int16_t> dividend,
+                                   std::optional<int16_t> divisor) {
+    if (!dividend || !divisor || *divisor == 0) {
+        return std::nullopt;
+    }
+    return exerciseOf(dividend, ":", divisor,
+                      forms::roundToInt16(static_cast<double>(*dividend) / *divisor));
+}
+
+// The pick chooses the form; o is the first operand, or 1 for 0.
+std::optional<Exercise> roundNumberExercise(int16_t a, int16_t b, int16_t pick, int16_t o) {
+    switch (pick) {
+    case 0:
+        return exerciseOf(0, "*", mul16(b, 100), 0);
+    case 1:
+        return exerciseOf(a, "*", mul16(b, 10), mul16(mul16(a, b), 10));
+    case 2:
+    case 3:
+        return exerciseOf(a, "*", mul16(b, 100), mul16(mul16(a, b), 100));
+    case 4:
+        return exerciseOf(mul16(a, 10), "*", b, mul16(mul16(a, 10), b));
+    case 5:
+        return exerciseOf(mul16(a, 100), "*", b, mul16(mul16(a, 100), b));
+    case 6:
+        return quotientOf(mul16(mul16(a, 6), 10), mul16(o, 10));
+    case 7: {
+        const auto first = mul16(mul16(a, 7), 100);
+        const auto second = mul16(o, 10);
+        return exerciseOf(first, "-", second, second ? sub16(first, *second) : std::nullopt);
+    }
+    case 8:
+        return quotientOf(mul16(mul16(a, 8), 100), mul16(o, 100));
+    case 9:
+        return quotientOf(mul16(mul16(a, 9), 100), mul16(o, 10));
+    case 10:
+        return quotientOf(mul16(mul16(a, 10), 10), o);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The exercise of operation code 1 to 5 from the draws of one attempt.
+std::optional<Exercise> exerciseFor(int16_t code, int16_t a, int16_t b, int16_t pick) {
+    const int16_t o = a == 0 ? int16_t{1} : a;
+    switch (code) {
+    case 1:
+        return exerciseOf(a, "+", b, add16(a, b));
+    case 2:
+        return exerciseOf(a, "-", b, sub16(a, b));
+    case 3:
+        return exerciseOf(a, "*", b, mul16(a, b));
+    case 4:
+        return quotientOf(mul16(a, pick), o);
+    case 5:
+        return roundNumberExercise(a, b, pick, o);
+    default:
+        return std::nullopt;
+    }
+}
+
+// With the zero option on, an addition needs a zero operand, a subtraction x-0 or x-x.
+bool zeroOptionRejects(int16_t code, int16_t a, int16_t b) {
+    if (a == 0 || b == 0) {
+        return false;
+    }
+    return code == 1 || (code == 2 && a != b);
+}
 } // namespace
 
 Form1::Form1(const forms::Layout& layout, forms::Random& random)
@@ -120,9 +201,9 @@ void Form1::clic() {
         limit = 10;
     }
     HSBspeed.setEnabled(false);
-    std::string text;
-    int16_t ans = 0;
-    Candidates accepted;
+    // Carried from one attempt to the next on purpose: an attempt of code 0 builds none, so
+    // it shows the text and keeps the answer of the last attempt that did.
+    Exercise exercise;
     m_attempts = 0;
     for (;;) {
         ++m_attempts;
@@ -133,78 +214,30 @@ void Form1::clic() {
             m_random.randomize();
             i = draw(2);
         }
-        if (j == 100) {
-            if (i == 2 && a != 0 && b != 0 && a != b) {
-                continue;
-            }
-            if (i == 1 && a != 0 && b != 0) {
-                continue;
-            }
+        if (j == 100 && zeroOptionRejects(i, a, b)) {
+            continue;
         }
         pictureStep(b);
         const int16_t pick = draw(10);
         const int16_t pick2 = draw(10);
-        if (i == 1) {
-            text = numberText(a) + "+" + numberText(b);
+        if (i != 0) {
+            const std::optional<Exercise> built = exerciseFor(i, a, b, pick);
+            if (!built) {
+                continue;
+            }
+            exercise = *built;
         }
-        if (i == 2) {
-            text = numberText(a) + "-" + numberText(b);
-        }
+        // Refused only once built, so a later attempt of code 0 still shows it.
         if (i == 2 && a < b) {
             continue;
         }
-        if (i == 3) {
-            text = numberText(a) + "*" + numberText(b);
-        }
-        const int16_t o = a == 0 ? int16_t{1} : a;
-        std::optional<int16_t> dividend = mul16(a, pick);
-        if (i == 4) {
-            if (!dividend) {
-                continue;
-            }
-            text = numberText(*dividend) + ":" + numberText(o);
-        }
-        std::optional<RoundNumber> round;
-        if (i == 5) {
-            round = roundNumberExercise(a, b, pick, o);
-            if (!round) {
-                continue;
-            }
-            text = round->text;
-        }
-        Text1.setText(text + "=");
-
-        std::optional<int16_t> right = ans;
-        switch (i) {
-        case 1:
-            right = add16(a, b);
-            break;
-        case 2:
-            right = sub16(a, b);
-            break;
-        case 3:
-            right = mul16(a, b);
-            break;
-        case 4:
-            right = forms::roundToInt16(static_cast<double>(*dividend) / o);
-            break;
-        case 5:
-            right = round->ans;
-            break;
-        default:
-            break; // code 0 keeps the answer of an earlier attempt
-        }
-        if (!right) {
-            continue;
-        }
-        ans = *right;
-        std::optional<Candidates> c = candidateStep(ans, pick, pick2);
+        Text1.setText(exercise.text + "=");
+        const std::optional<Candidates> c = candidateStep(exercise.ans, pick, pick2);
         if (c && acceptable(*c)) {
-            accepted = *c;
+            placement(*c);
             break;
         }
     }
-    placement(accepted);
     statisticsStep();
 }
 
@@ -301,53 +334,6 @@ void Form1::placement(const Candidates& c) {
     captionReadBack(c.ans);
 }
 
-std::optional<Form1::RoundNumber> Form1::roundNumberExercise(int16_t a, int16_t b, int16_t pick,
-                                                             int16_t o) {
-    auto product = [](std::optional<int16_t> first, const char* sign, std::optional<int16_t> second,
-                      std::optional<int16_t> ans) -> std::optional<RoundNumber> {
-        if (!first || !second || !ans) {
-            return std::nullopt;
-        }
-        return RoundNumber{numberText(*first) + sign + numberText(*second), *ans};
-    };
-    auto quotient = [&](std::optional<int16_t> first,
-                        std::optional<int16_t> second) -> std::optional<RoundNumber> {
-        if (!first || !second || *second == 0) {
-            return std::nullopt;
-        }
-        return product(first, ":", second,
-                       forms::roundToInt16(static_cast<double>(*first) / *second));
-    };
-    switch (pick) {
-    case 0:
-        return product(0, "*", mul16(b, 100), 0);
-    case 1:
-        return product(a, "*", mul16(b, 10), mul16(mul16(a, b), 10));
-    case 2:
-    case 3:
-        return product(a, "*", mul16(b, 100), mul16(mul16(a, b), 100));
-    case 4:
-        return product(mul16(a, 10), "*", b, mul16(mul16(a, 10), b));
-    case 5:
-        return product(mul16(a, 100), "*", b, mul16(mul16(a, 100), b));
-    case 6:
-        return quotient(mul16(mul16(a, 6), 10), mul16(o, 10));
-    case 7: {
-        const auto first = mul16(mul16(a, 7), 100);
-        const auto second = mul16(o, 10);
-        return product(first, "-", second, second ? sub16(first, *second) : std::nullopt);
-    }
-    case 8:
-        return quotient(mul16(mul16(a, 8), 100), mul16(o, 100));
-    case 9:
-        return quotient(mul16(mul16(a, 9), 100), mul16(o, 10));
-    case 10:
-        return quotient(mul16(mul16(a, 10), 10), o);
-    default:
-        return std::nullopt;
-    }
-}
-
 // ---- answers and the results box --------------------------------------------------------
 
 void Form1::answer(int16_t slot) {
@@ -394,7 +380,7 @@ void Form1::statisticsStep() {
 
 void Form1::Command9_Click() {
     HSBspeed.setEnabled(true);
-    Text2.setBackColour(kClearedResults);
+    Text2.setBackColour(forms::kButtonFace);
     Text2.setText(kResults);
     n = 0;
     nn = 0;

@@ -57,8 +57,11 @@ public:
     // Image(2)..Image(23): the counting pictures; Image(1) is the ship.
     forms::Picture& Image(int number) const { return *m_images.at(number - 1); }
 
-    // What a draw from 0 to n gives, and the candidate answers of one attempt; public so
-    // that tests and benchmarks can reach the pieces of an exercise one by one.
+private:
+    // Tests and benchmarks reach single steps of an exercise through it.
+    friend struct Form1Probe;
+
+    // The candidate answers of one attempt.
     struct Candidates {
         std::int16_t slot = 0;
         std::int16_t ans = 0;
@@ -66,25 +69,7 @@ public:
         std::int16_t c2 = 0;
         std::int16_t c3 = 0;
     };
-    struct RoundNumber {
-        std::string text;
-        std::int16_t ans = 0;
-    };
-    // Nothing when a value would leave the 16-bit range; such an attempt is dropped.
-    std::optional<Candidates> candidateStep(std::int16_t ans, std::int16_t pick,
-                                            std::int16_t pick2);
-    static std::optional<RoundNumber> roundNumberExercise(std::int16_t a, std::int16_t b,
-                                                          std::int16_t pick, std::int16_t o);
-    static bool acceptable(const Candidates& c);
-    static std::int16_t slotFromPick(std::int16_t pick);
-    static std::string boundText(const std::string& number, const std::string& lineBreak);
-    static std::string statisticsText(std::int16_t right, std::int16_t wrong,
-                                      const std::string& lineBreak);
 
-    // How many attempts the last clic made; read by the benchmarks.
-    long attemptsOfLastExercise() const { return m_attempts; }
-
-private:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
@@ -107,16 +92,24 @@ private:
     void pictureStep(std::int16_t b);
     void ringRule(std::int16_t slot, const std::array<std::int16_t, 4>& values);
     void captionReadBack(std::int16_t ans);
+    // Nothing when a value would leave the 16-bit range; such an attempt is dropped.
+    std::optional<Candidates> candidateStep(std::int16_t ans, std::int16_t pick,
+                                            std::int16_t pick2);
+    static bool acceptable(const Candidates& c);
     void placement(const Candidates& c);
     void statisticsStep();
     std::int16_t draw(std::int16_t upTo);
+    static std::int16_t slotFromPick(std::int16_t pick);
+    static std::string boundText(const std::string& number, const std::string& lineBreak);
+    static std::string statisticsText(std::int16_t right, std::int16_t wrong,
+                                      const std::string& lineBreak);
 
     std::int16_t limit = 0;
     std::string crlf;
 
     forms::Random& m_random;
     std::array<forms::Picture*, 23> m_images{};
-    long m_attempts = 0;
+    long m_attempts = 0; // of the last clic, for the benchmarks
 };
 
 } // namespace drill

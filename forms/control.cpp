@@ -4,12 +4,6 @@
 
 namespace forms {
 
-const ControlLayout* Layout::find(const std::string& name) const {
-    auto it = std::find_if(controls.begin(), controls.end(),
-                           [&](const ControlLayout& c) { return c.name == name; });
-    return it == controls.end() ? nullptr : &*it;
-}
-
 Control::Control(const ControlLayout& row) : m_layout(row), m_back(row.back) {}
 
 void Control::setVisible(bool visible) {

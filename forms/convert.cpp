@@ -1,8 +1,8 @@
 #include "forms/convert.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -23,28 +23,12 @@ std::string numberText(std::int16_t value) {
 }
 
 std::string doubleText(double value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-Inf" : "Inf";
-    }
     if (value == 0.0) {
         return "0"; // no "-0"
     }
+    // Shortest round trip; a whole number of 16 bits comes out as its digits.
     char buf[32];
-    // Whole numbers as digits: %g would turn 100 into 1e+02 at a short precision.
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
-    }
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
-        if (std::strtod(buf, nullptr) == value) {
-            break;
-        }
-    }
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
 }
 
 std::string blankedText(double value) {
@@ -79,10 +63,6 @@ std::optional<std::int16_t> roundToInt16(double value) {
         return std::nullopt;
     }
     return static_cast<std::int16_t>(r);
-}
-
-double floorOf(double value) {
-    return std::floor(value);
 }
 
 std::string charFromCode(int code) {

@@ -23,7 +23,6 @@ std::optional<std::int16_t> roundToInt16(double value);
 inline std::int16_t roundInRange(double value) {
     return static_cast<std::int16_t>(std::rint(value));
 }
-double floorOf(double value);
 // A one-character string for an ASCII code (0..127); empty for any other code.
 std::string charFromCode(int code);
 

@@ -13,6 +13,8 @@ enum class Kind { Button, TextBox, ScrollBar, Picture, Label };
 // Twips: 1/1440 inch, 15 to a pixel at 96 dots per inch.
 inline constexpr int kTwipsPerPixel = 15;
 
+// Every field has a default of its own, so a row written with designated initialisers
+// names only what it sets.
 struct Rect {
     int left = 0;
     int top = 0;
@@ -21,7 +23,7 @@ struct Rect {
 };
 
 struct Font {
-    std::string face;
+    std::string face{};
     double points = 8.25;
     int weight = 400;
     bool italic = false;
@@ -31,15 +33,15 @@ struct Font {
 enum class Align { Left, Centre };
 
 struct ControlLayout {
-    std::string name;
+    std::string name{};
     Kind kind = Kind::Button;
-    Rect rect;
-    std::optional<int> tabIndex; // none: never takes the focus
-    std::string text;            // caption of a button or label, text of a text box
-    std::optional<Font> font;
+    Rect rect{};
+    std::optional<int> tabIndex{}; // none: never takes the focus
+    std::string text{};            // caption of a button or label, text of a text box
+    std::optional<Font> font{};
     Colour back = kButtonFace;
-    std::optional<Colour> fore;
-    std::string picture; // resource name of the picture, empty for none
+    std::optional<Colour> fore{};
+    std::string picture{}; // resource name of the picture, empty for none
     bool graphical = false;
     bool multiLine = false;
     bool locked = false;
@@ -52,12 +54,12 @@ struct ControlLayout {
 };
 
 struct WindowLayout {
-    std::string caption;
+    std::string caption{};
     int clientWidth = 0; // twips
     int clientHeight = 0;
     Colour back = kButtonFace;
-    std::string background; // drawn unscaled from the top left
-    std::string icon;
+    std::string background{}; // drawn unscaled from the top left
+    std::string icon{};
     bool maximised = false;
     bool toolWindow = false;
     bool taskbarEntry = true;
@@ -65,10 +67,8 @@ struct WindowLayout {
 
 // Controls stand in drawing order within their layer: an earlier one is drawn over a later one.
 struct Layout {
-    WindowLayout window;
-    std::vector<ControlLayout> controls;
-
-    const ControlLayout* find(const std::string& name) const;
+    WindowLayout window{};
+    std::vector<ControlLayout> controls{};
 };
 
 } // namespace forms

@@ -123,7 +123,11 @@ void ButtonView::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void ButtonView::paintEvent(QPaintEvent*) {
+void ButtonView::paintEvent(QPaintEvent* event) {
+    if (!m_button.layout().graphical) {
+        QPushButton::paintEvent(event);
+        return;
+    }
     constexpr int kBevel = 2;
     constexpr int kFocusInset = 3;
     QPainter p(this);

@@ -2,8 +2,6 @@
 
 #include "forms/qt/colours.h"
 
-#include <algorithm>
-
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -82,12 +80,6 @@ Window::~Window() {
     for (View* v : m_views) {
         delete &v->widget();
     }
-}
-
-View* Window::view(const std::string& name) const {
-    auto it = std::find_if(m_views.begin(), m_views.end(),
-                           [&](View* v) { return v->model().name() == name; });
-    return it == m_views.end() ? nullptr : *it;
 }
 
 void Window::createViews() {

@@ -18,10 +18,7 @@ public:
     explicit Window(Form& form, QWidget* parent = nullptr);
     ~Window() override;
 
-    Form& form() const { return m_form; }
     Pictures& pictures() { return m_pictures; }
-    // The view of a control, or null.
-    View* view(const std::string& name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

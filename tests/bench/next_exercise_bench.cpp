@@ -2,6 +2,7 @@
 #include "app/layout.h"
 #include "drill/form1.h"
 #include "forms/random.h"
+#include "tests/support/form1_probe.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -49,7 +50,7 @@ void nextExercise(benchmark::State& state) {
     double attempts = 0;
     for (auto _ : state) {
         form.Command1.press();
-        attempts += static_cast<double>(form.attemptsOfLastExercise());
+        attempts += static_cast<double>(drill::Form1Probe::attemptsOfLastExercise(form));
     }
     state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
 }

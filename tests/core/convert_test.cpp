@@ -75,16 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"Infinite", std::numeric_limits<double>::infinity(), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Convert, FloorAndCharacterCodes) {
-    EXPECT_EQ(forms::floorOf(66.999), 66.0);
-    EXPECT_EQ(forms::floorOf(-0.5), -1.0);
+TEST(Convert, CharacterCodes) {
     EXPECT_EQ(forms::charFromCode(13) + forms::charFromCode(10), "\r\n");
     EXPECT_EQ(forms::charFromCode(200), "");
 }
 
 struct ArithmeticCase {
     const char* name;
-    std::optional<std::int16_t> actual;
+    // The operation on its operands, run inside the test.
+    std::optional<std::int16_t> (*step)();
     std::optional<std::int16_t> expected;
 };
 
@@ -95,20 +94,21 @@ void PrintTo(const ArithmeticCase& row, std::ostream* os) {
 class Checked16 : public testing::TestWithParam<ArithmeticCase> {};
 
 TEST_P(Checked16, ReportsLeavingTheRangeInsteadOfWrapping) {
-    EXPECT_EQ(GetParam().actual, GetParam().expected);
+    EXPECT_EQ(GetParam().step(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Checked16,
-    testing::Values(ArithmeticCase{"AddInside", add16(32766, 1), 32767},
-                    ArithmeticCase{"AddPastTop", add16(32767, 1), {}},
-                    ArithmeticCase{"AddPastBottom", add16(-32768, -1), {}},
-                    ArithmeticCase{"SubInside", sub16(-32767, 1), -32768},
-                    ArithmeticCase{"SubPastBottom", sub16(-32768, 1), {}},
-                    ArithmeticCase{"NegateSmallest", sub16(0, -32768), {}},
-                    ArithmeticCase{"MulInside", mul16(181, 181), 32761},
-                    ArithmeticCase{"MulPastTop", mul16(182, 181), {}},
-                    ArithmeticCase{"MulSmallestByMinusOne", mul16(-32768, -1), {}},
-                    ArithmeticCase{"FactorsOfACandidate", mul16(mul16(2, 9997), 2), {}},
-                    ArithmeticCase{"NothingStaysNothing", add16(mul16(200, 200), 0), {}}),
+    testing::Values(
+        ArithmeticCase{"AddInside", [] { return add16(32766, 1); }, 32767},
+        ArithmeticCase{"AddPastTop", [] { return add16(32767, 1); }, {}},
+        ArithmeticCase{"AddPastBottom", [] { return add16(-32768, -1); }, {}},
+        ArithmeticCase{"SubInside", [] { return sub16(-32767, 1); }, -32768},
+        ArithmeticCase{"SubPastBottom", [] { return sub16(-32768, 1); }, {}},
+        ArithmeticCase{"NegateSmallest", [] { return sub16(0, -32768); }, {}},
+        ArithmeticCase{"MulInside", [] { return mul16(181, 181); }, 32761},
+        ArithmeticCase{"MulPastTop", [] { return mul16(182, 181); }, {}},
+        ArithmeticCase{"MulSmallestByMinusOne", [] { return mul16(-32768, -1); }, {}},
+        ArithmeticCase{"FactorsOfACandidate", [] { return mul16(mul16(2, 9997), 2); }, {}},
+        ArithmeticCase{"NothingStaysNothing", [] { return add16(mul16(200, 200), 0); }, {}}),
     [](const auto& row) { return std::string(row.param.name); });

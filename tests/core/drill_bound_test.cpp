@@ -74,7 +74,7 @@ TEST_F(Bound, MovedBeforeTheFirstAnswerLeavesTheExerciseAndActsOnTheNext) {
 TEST_F(Bound, RandomSignAfterRoundNumbersDrawsAtBound10) {
     startWith(100, {"000"});
     form.Command12.press();
-    answer(true, 10, {{7, 3, 0, 0, 1, 1}});
+    answer(true, 10, {{.a = 7, .b = 3, .pick = 0, .pick2 = 0, .side = 1, .code = 1}});
     EXPECT_EQ(form.Text1.text(), "7+3=");
     EXPECT_EQ(form.operandBound(), 10);
     EXPECT_EQ(visibleCountingPictures(form), countingPictures(7, 3, '+'));
@@ -82,7 +82,7 @@ TEST_F(Bound, RandomSignAfterRoundNumbersDrawsAtBound10) {
 
 TEST_F(Bound, StaysAt10AfterRoundNumbersUntilTheScrollBarMovesAfterAReset) {
     startWith(45, {"000"});
-    answer(true, 10, {{3, 4, 1, 0, 1}});
+    answer(true, 10, {{.a = 3, .b = 4, .pick = 1, .pick2 = 0, .side = 1}});
     form.Command8.press();
     answer(true, 10, {accepted('+', 7, 3)});
     EXPECT_EQ(visibleCountingPictures(form), countingPictures(7, 3, '+'));

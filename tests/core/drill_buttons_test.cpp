@@ -102,17 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ScreenUntouched,
                                                               "fish"),
                                             ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, bool>>& row) {
-                             const std::string caption = std::get<0>(row.param);
-                             std::string name = caption == "+"     ? "plus"
-                                                : caption == "-"   ? "minus"
-                                                : caption == "*"   ? "times"
-                                                : caption == ":"   ? "divide"
-                                                : caption == "000" ? "round_numbers"
-                                                : caption == "+/-" ? "random_sign"
-                                                : caption == "0"   ? "zero_option"
-                                                                   : "pictures";
-                             return name + (std::get<1>(row.param) ? "_after_an_answer"
-                                                                   : "_before_any_answer");
+                             return operationName(std::get<0>(row.param)) +
+                                    (std::get<1>(row.param) ? "_after_an_answer"
+                                                            : "_before_any_answer");
                          });
 
 TEST_F(Untouched, PictureButtonLeavesThePicturesOnScreenUntilTheNextAnswer) {

@@ -33,61 +33,76 @@ TEST_P(PlacedCandidates, GoOntoTheButtonsAroundTheRingFromTheSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exercises, PlacedCandidates,
-    ::testing::Values(
-        PlacedRow{
-            "worked_addition_side1", "+", 5, {3, 2, 7, 5, 1}, "3+2=", {"9", "16", "5", "7"}, 3},
-        PlacedRow{"addition_side2", "+", 10, {6, 3, 9, 8, 2}, "6+3=", {"7", "5", "8", "9"}, 4},
-        PlacedRow{
-            "multiplication_side1", "*", 10, {6, 7, 2, 5, 1}, "6*7=", {"78", "42", "45", "54"}, 2},
-        PlacedRow{"division_whatever_pick2_and_side",
-                  ":",
-                  10,
-                  {7, 4, 3, 9, 2},
-                  "21:7=",
-                  {"1", "3", "7", "8"},
-                  2},
-        PlacedRow{"zeros_with_both_spread_factors_2",
-                  "+",
-                  5,
-                  {0, 0, 4, 4, 1},
-                  "0+0=",
-                  {"4", "0", "1", "2"},
-                  2},
-        PlacedRow{"hundred_squared_fits",
-                  "*",
-                  100,
-                  {100, 100, 2, 9, 1},
-                  "100*100=",
-                  {"19994", "10000", "10003", "10012"},
-                  2},
-        PlacedRow{"largest_square_of_bound_91_with_factors_1",
-                  "*",
-                  91,
-                  {91, 91, 0, 0, 1},
-                  "91*91=",
-                  {"8281", "8284", "8287", "8278"},
-                  1},
-        PlacedRow{"two_digit_subtraction_has_no_blanks",
-                  "-",
-                  20,
-                  {12, 5, 0, 0, 1},
-                  "12-5=",
-                  {"7", "9", "11", "5"},
-                  1},
-        PlacedRow{"division_by_zero_operand_shows_0_by_1",
-                  ":",
-                  10,
-                  {0, 3, 9, 1, 1},
-                  "0:1=",
-                  {"4", "5", "1", "0"},
-                  4},
-        PlacedRow{"division_at_bound_100_reaches_1000",
-                  ":",
-                  100,
-                  {100, 50, 10, 0, 2},
-                  "1000:100=",
-                  {"14", "15", "6", "10"},
-                  4}),
+    ::testing::Values(PlacedRow{"worked_addition_side1",
+                                "+",
+                                5,
+                                {.a = 3, .b = 2, .pick = 7, .pick2 = 5, .side = 1},
+                                "3+2=",
+                                {"9", "16", "5", "7"},
+                                3},
+                      PlacedRow{"addition_side2",
+                                "+",
+                                10,
+                                {.a = 6, .b = 3, .pick = 9, .pick2 = 8, .side = 2},
+                                "6+3=",
+                                {"7", "5", "8", "9"},
+                                4},
+                      PlacedRow{"multiplication_side1",
+                                "*",
+                                10,
+                                {.a = 6, .b = 7, .pick = 2, .pick2 = 5, .side = 1},
+                                "6*7=",
+                                {"78", "42", "45", "54"},
+                                2},
+                      PlacedRow{"division_whatever_pick2_and_side",
+                                ":",
+                                10,
+                                {.a = 7, .b = 4, .pick = 3, .pick2 = 9, .side = 2},
+                                "21:7=",
+                                {"1", "3", "7", "8"},
+                                2},
+                      PlacedRow{"zeros_with_both_spread_factors_2",
+                                "+",
+                                5,
+                                {.a = 0, .b = 0, .pick = 4, .pick2 = 4, .side = 1},
+                                "0+0=",
+                                {"4", "0", "1", "2"},
+                                2},
+                      PlacedRow{"hundred_squared_fits",
+                                "*",
+                                100,
+                                {.a = 100, .b = 100, .pick = 2, .pick2 = 9, .side = 1},
+                                "100*100=",
+                                {"19994", "10000", "10003", "10012"},
+                                2},
+                      PlacedRow{"largest_square_of_bound_91_with_factors_1",
+                                "*",
+                                91,
+                                {.a = 91, .b = 91, .pick = 0, .pick2 = 0, .side = 1},
+                                "91*91=",
+                                {"8281", "8284", "8287", "8278"},
+                                1},
+                      PlacedRow{"two_digit_subtraction_has_no_blanks",
+                                "-",
+                                20,
+                                {.a = 12, .b = 5, .pick = 0, .pick2 = 0, .side = 1},
+                                "12-5=",
+                                {"7", "9", "11", "5"},
+                                1},
+                      PlacedRow{"division_by_zero_operand_shows_0_by_1",
+                                ":",
+                                10,
+                                {.a = 0, .b = 3, .pick = 9, .pick2 = 1, .side = 1},
+                                "0:1=",
+                                {"4", "5", "1", "0"},
+                                4},
+                      PlacedRow{"division_at_bound_100_reaches_1000",
+                                ":",
+                                100,
+                                {.a = 100, .b = 50, .pick = 10, .pick2 = 0, .side = 2},
+                                "1000:100=",
+                                {"14", "15", "6", "10"},
+                                4}),
     RowName());
 
 using Placement = DrillTest;
@@ -99,7 +114,7 @@ TEST_F(Placement, SetsTheCaptionsFromTheSlotAroundTheRingThenTheStatistics) {
         recorder.watch(answerButton(form, slot));
     }
     recorder.watch(form.Text2);
-    answer(false, 5, {{3, 2, 7, 5, 1}});
+    answer(false, 5, {{.a = 3, .b = 2, .pick = 7, .pick2 = 5, .side = 1}});
     EXPECT_EQ(recorder.events(), (std::vector<std::string>{
                                      "Text2 colour 000000FF", "Command3=5", "Command4=7",
                                      "Command1=9", "Command2=16", "Text2=" + statistics(0, 0, 1)}));
@@ -119,7 +134,12 @@ TEST_P(DivisionCandidates, FollowFromTheQuotient) {
     const QuotientRow& row = GetParam();
     startWith(10, {":"});
     // pick2 and side vary with the row: they must not matter.
-    answer(true, 10, {{7, 4, row.quotient, (row.quotient * 3) % 11, 1 + row.quotient % 2}});
+    answer(true, 10,
+           {{.a = 7,
+             .b = 4,
+             .pick = row.quotient,
+             .pick2 = (row.quotient * 3) % 11,
+             .side = 1 + row.quotient % 2}});
     EXPECT_EQ(form.Text1.text(), std::to_string(7 * row.quotient) + ":7=");
     EXPECT_EQ(captions(form), row.captions);
     EXPECT_EQ(form.rez, row.rez);
@@ -167,16 +187,51 @@ TEST_P(RejectedCandidates, DropTheAttemptAndTheNextOneStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attempts, RejectedCandidates,
-    ::testing::Values(
-        RejectedRow{"zeros_with_spread_factors_1_1", "+", 5, {0, 0, 0, 0, 1}, "0+0="},
-        RejectedRow{"zeros_with_spread_factors_1_2", "+", 5, {0, 0, 3, 10, 2}, "0+0="},
-        RejectedRow{"zeros_with_spread_factors_2_1", "+", 5, {0, 0, 4, 3, 1}, "0+0="},
-        RejectedRow{"negative_candidate", "-", 10, {9, 4, 5, 9, 2}, "9-4="},
-        RejectedRow{"side1_first_factor_2_second_1", "+", 10, {4, 3, 4, 0, 1}, "4+3="},
-        RejectedRow{"side2_first_factor_1", "+", 10, {4, 3, 0, 10, 2}, "4+3="},
-        RejectedRow{"product_past_16_bits_on_side1", "*", 100, {100, 100, 4, 4, 1}, "100*100="},
-        RejectedRow{"product_past_16_bits_on_side2", "*", 100, {100, 100, 10, 4, 2}, "100*100="},
-        RejectedRow{"square_of_91_past_16_bits", "*", 91, {91, 91, 4, 7, 1}, "91*91="}),
+    ::testing::Values(RejectedRow{"zeros_with_spread_factors_1_1",
+                                  "+",
+                                  5,
+                                  {.a = 0, .b = 0, .pick = 0, .pick2 = 0, .side = 1},
+                                  "0+0="},
+                      RejectedRow{"zeros_with_spread_factors_1_2",
+                                  "+",
+                                  5,
+                                  {.a = 0, .b = 0, .pick = 3, .pick2 = 10, .side = 2},
+                                  "0+0="},
+                      RejectedRow{"zeros_with_spread_factors_2_1",
+                                  "+",
+                                  5,
+                                  {.a = 0, .b = 0, .pick = 4, .pick2 = 3, .side = 1},
+                                  "0+0="},
+                      RejectedRow{"negative_candidate",
+                                  "-",
+                                  10,
+                                  {.a = 9, .b = 4, .pick = 5, .pick2 = 9, .side = 2},
+                                  "9-4="},
+                      RejectedRow{"side1_first_factor_2_second_1",
+                                  "+",
+                                  10,
+                                  {.a = 4, .b = 3, .pick = 4, .pick2 = 0, .side = 1},
+                                  "4+3="},
+                      RejectedRow{"side2_first_factor_1",
+                                  "+",
+                                  10,
+                                  {.a = 4, .b = 3, .pick = 0, .pick2 = 10, .side = 2},
+                                  "4+3="},
+                      RejectedRow{"product_past_16_bits_on_side1",
+                                  "*",
+                                  100,
+                                  {.a = 100, .b = 100, .pick = 4, .pick2 = 4, .side = 1},
+                                  "100*100="},
+                      RejectedRow{"product_past_16_bits_on_side2",
+                                  "*",
+                                  100,
+                                  {.a = 100, .b = 100, .pick = 10, .pick2 = 4, .side = 2},
+                                  "100*100="},
+                      RejectedRow{"square_of_91_past_16_bits",
+                                  "*",
+                                  91,
+                                  {.a = 91, .b = 91, .pick = 4, .pick2 = 7, .side = 1},
+                                  "91*91="}),
     RowName());
 
 // ---- the candidate step on its own -----------------------------------------------------
@@ -195,11 +250,11 @@ TEST_P(CandidateStep, BuildsTheCandidatesAndJudgesThem) {
     const StepRow& row = GetParam();
     form.i = static_cast<std::int16_t>(row.i);
     random.value(row.sideDraw);
-    const auto c =
-        form.candidateStep(static_cast<std::int16_t>(row.ans), static_cast<std::int16_t>(row.pick),
-                           static_cast<std::int16_t>(row.pick2));
+    const auto c = drill::Form1Probe::candidateStep(form, static_cast<std::int16_t>(row.ans),
+                                                    static_cast<std::int16_t>(row.pick),
+                                                    static_cast<std::int16_t>(row.pick2));
     EXPECT_EQ(random.log(), (std::vector<std::string>{"reseed", "next"}));
-    EXPECT_EQ(c.has_value() && drill::Form1::acceptable(*c), row.accepted);
+    EXPECT_EQ(c.has_value() && drill::Form1Probe::acceptable(*c), row.accepted);
     if (row.slotAndCandidates) {
         ASSERT_TRUE(c.has_value());
         EXPECT_EQ((std::array<int, 4>{c->slot, c->c1, c->c2, c->c3}), *row.slotAndCandidates);

@@ -1,6 +1,8 @@
 #include "tests/core/drill_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 namespace drill_test {
@@ -47,6 +49,21 @@ std::optional<Parsed> parseExercise(const std::string& text) {
         break;
     }
     return p;
+}
+
+std::string operationName(const std::string& caption) {
+    static const std::map<std::string, std::string> names = {
+        {"+", "plus"},        {"-", "minus"},           {"*", "times"},
+        {":", "divide"},      {"000", "round_numbers"}, {"+/-", "random_sign"},
+        {"0", "zero_option"}, {"fish", "pictures"},
+    };
+    return names.at(caption);
+}
+
+ShipSize shipSize(int right, int wrong) {
+    const int score = right - wrong < -10 ? -8 : right - wrong;
+    return {static_cast<float>(std::min(100 * score + 1335, 32767)),
+            static_cast<float>(std::min(50 * score + 1530, 32767))};
 }
 
 std::vector<int> countingPictures(int fish, int crabs, char sign) {

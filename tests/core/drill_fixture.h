@@ -4,7 +4,8 @@
 #include "drill/form1.h"
 #include "forms/colour.h"
 #include "forms/control.h"
-#include "forms/random.h"
+#include "tests/support/form1_probe.h"
+#include "tests/support/scripted_random.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -27,17 +28,15 @@ inline const std::string kPrompt = "Вкажи межі числа";
 // draws it takes from the generator end there.
 enum class Reach { Filter, SubtractionTest, Candidates };
 
+// The draws of one attempt; those past its reach are never taken.
 struct Attempt {
-    Attempt(int a_, int b_, int pick_ = 0, int pick2_ = 0, int side_ = 1,
-            std::optional<int> code_ = std::nullopt, Reach reach_ = Reach::Candidates)
-        : a(a_), b(b_), pick(pick_), pick2(pick2_), side(side_), code(code_), reach(reach_) {}
-    int a;
-    int b;
-    int pick;
-    int pick2;
-    int side;
-    std::optional<int> code; // the random-sign draw, only in random-sign mode
-    Reach reach;
+    int a = 0;
+    int b = 0;
+    int pick = 0;
+    int pick2 = 0;
+    int side = 1;
+    std::optional<int> code{}; // the random-sign draw, only in random-sign mode
+    Reach reach = Reach::Candidates;
 };
 
 // A raw value on each side of 0.5.
@@ -46,7 +45,7 @@ inline float sideValue(int side) {
 }
 
 // Queues the draws that the attempt takes, operands drawn from 0 to bound.
-inline void queue(forms::ScriptedRandom& random, int bound, const Attempt& t) {
+inline void queue(test_support::ScriptedRandom& random, int bound, const Attempt& t) {
     random.draw(t.a, bound).draw(t.b, bound);
     if (t.code) {
         random.draw(*t.code, 2);
@@ -65,7 +64,8 @@ inline void queue(forms::ScriptedRandom& random, int bound, const Attempt& t) {
 // spread factors 1, except small sums, which need both factors 2. Its slot is 1 or 2.
 inline Attempt accepted(char sign, int a, int b) {
     const bool smallSum = sign == '+' && a + b < 3;
-    return Attempt(a, b, smallSum ? 4 : 0, smallSum ? 4 : 0);
+    const int pick = smallSum ? 4 : 0; // spread factor 2, else 1
+    return Attempt{.a = a, .b = b, .pick = pick, .pick2 = pick};
 }
 
 // The right answer of an exercise text "x+y=", "x-y=", "x*y=" or "x:y="; nothing for
@@ -82,6 +82,17 @@ inline std::string statistics(int percent, int right, int wrong) {
     return "Відсоток вірних відповідей " + std::to_string(percent) + "%\r\nКількість вірних " +
            std::to_string(right) + "\r\nКількість помилкових " + std::to_string(wrong);
 }
+
+// The name a test row gives a settings button, from the caption settingsButton takes.
+std::string operationName(const std::string& caption);
+
+// The ship's size in twips for the score right - wrong; a score below -10 counts as -8.
+struct ShipSize {
+    float width = 0;
+    float height = 0;
+    bool operator==(const ShipSize&) const = default;
+};
+ShipSize shipSize(int right, int wrong);
 
 inline std::string boundText(const std::string& number) {
     return number + "\r\n" + kPrompt;
@@ -140,7 +151,7 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 class DrillTest : public ::testing::Test {
 protected:
-    forms::ScriptedRandom random;
+    test_support::ScriptedRandom random;
     drill::Form1 form{app::form1Layout(), random};
 
     // Starts the window with the first exercise a+b= placed from pick; clears the log.

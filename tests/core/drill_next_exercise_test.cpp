@@ -26,9 +26,10 @@ TEST_F(NextExercise, WorkedSubtractionRunsAttemptByAttempt) {
     Recorder recorder;
     recorder.watchCountingPictures(form);
     recorder.watch(form.Text1);
-    answer(
-        true, 10,
-        {{3, 8, 0, 0, 1, std::nullopt, Reach::SubtractionTest}, {9, 4, 5, 9, 2}, {7, 2, 1, 4, 1}});
+    answer(true, 10,
+           {{.a = 3, .b = 8, .pick = 0, .pick2 = 0, .reach = Reach::SubtractionTest},
+            {.a = 9, .b = 4, .pick = 5, .pick2 = 9, .side = 2},
+            {.a = 7, .b = 2, .pick = 1, .pick2 = 4, .side = 1}});
     EXPECT_EQ(recorder.events(),
               joined({hidesThenShows({23, 4, 3, 2, 19, 18, 17, 16, 15, 14, 13, 12}),
                       hidesThenShows({23, 10, 9, 8, 7, 6, 5, 4, 3, 2, 15, 14, 13, 12}),
@@ -62,7 +63,7 @@ TEST_P(ZeroOption, KeepsOnlyTheExercisesWithZero) {
     EXPECT_EQ(form.Text1.text(), row.text);
 }
 
-const Attempt kFiltered34{3, 4, 0, 0, 1, std::nullopt, Reach::Filter};
+const Attempt kFiltered34{.a = 3, .b = 4, .reach = Reach::Filter};
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ZeroOption,
@@ -73,25 +74,28 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroRow{"addition_zeros", {"0"}, {accepted('+', 0, 0)}, "0+0="},
         ZeroRow{"subtraction_of_distinct_nonzero_dropped",
                 {"0", "-"},
-                {{5, 3, 0, 0, 1, std::nullopt, Reach::Filter}, accepted('-', 5, 0)},
+                {{.a = 5, .b = 3, .reach = Reach::Filter}, accepted('-', 5, 0)},
                 "5-0="},
         ZeroRow{"subtraction_of_zero", {"0", "-"}, {accepted('-', 4, 0)}, "4-0="},
         ZeroRow{"subtraction_of_equals", {"0", "-"}, {accepted('-', 4, 4)}, "4-4="},
         ZeroRow{"subtraction_of_zeros", {"0", "-"}, {accepted('-', 0, 0)}, "0-0="},
         ZeroRow{"zero_minus_x_passes_then_fails_the_subtraction_test",
                 {"0", "-"},
-                {{0, 3, 0, 0, 1, std::nullopt, Reach::SubtractionTest}, accepted('-', 3, 3)},
+                {{.a = 0, .b = 3, .pick = 0, .pick2 = 0, .reach = Reach::SubtractionTest},
+                 accepted('-', 3, 3)},
                 "3-3="},
         ZeroRow{"multiplication_unaffected", {"0", "*"}, {accepted('*', 3, 4)}, "3*4="},
         ZeroRow{"random_sign_filters_the_drawn_code",
                 {"0", "+/-"},
-                {{3, 4, 0, 0, 1, 1, Reach::Filter}, {0, 4, 0, 0, 1, 1}},
+                {{.a = 3, .b = 4, .code = 1, .reach = Reach::Filter},
+                 {.a = 0, .b = 4, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
                 "0+4="},
         ZeroRow{"switched_off_again", {"0", "0"}, {accepted('+', 3, 4)}, "3+4="},
         ZeroRow{"switched_off_by_round_numbers", {"0", "000", "+"}, {accepted('+', 3, 4)}, "3+4="},
         ZeroRow{"subtraction_below_dropped_without_option",
                 {"-"},
-                {{2, 4, 0, 0, 1, std::nullopt, Reach::SubtractionTest}, accepted('-', 4, 2)},
+                {{.a = 2, .b = 4, .pick = 0, .pick2 = 0, .reach = Reach::SubtractionTest},
+                 accepted('-', 4, 2)},
                 "4-2="}),
     RowName());
 
@@ -118,28 +122,36 @@ TEST_P(RandomSign, Code0KeepsTheLastTextOfTheCallAndIsAlwaysDropped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attempts, RandomSign,
-    ::testing::Values(SignRow{"code0_first_sets_equals_alone",
-                              {{2, 1, 0, 0, 1, 0}, {3, 2, 0, 0, 1, 1}},
-                              {"=", "3+2="},
-                              1},
-                      SignRow{"code0_with_both_factors_2_still_dropped",
-                              {{4, 4, 4, 4, 1, 0}, {3, 2, 0, 0, 1, 2}},
-                              {"=", "3-2="},
-                              2},
-                      SignRow{"code0_keeps_the_text_of_a_dropped_addition",
-                              {{0, 0, 0, 0, 1, 1}, {4, 4, 7, 5, 1, 0}, {3, 2, 0, 0, 1, 1}},
-                              {"0+0=", "0+0=", "3+2="},
-                              1},
-                      SignRow{"code0_keeps_the_text_of_the_subtraction_test",
-                              {{2, 4, 0, 0, 1, 2, Reach::SubtractionTest},
-                               {1, 1, 0, 0, 1, 0},
-                               {3, 2, 0, 0, 1, 2}},
-                              {"2-4=", "3-2="},
-                              2},
-                      SignRow{"code0_after_a_dropped_subtraction",
-                              {{9, 4, 5, 9, 2, 2}, {0, 0, 4, 4, 1, 0}, {3, 2, 0, 0, 1, 1}},
-                              {"9-4=", "9-4=", "3+2="},
-                              1}),
+    ::testing::Values(
+        SignRow{"code0_first_sets_equals_alone",
+                {{.a = 2, .b = 1, .pick = 0, .pick2 = 0, .side = 1, .code = 0},
+                 {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
+                {"=", "3+2="},
+                1},
+        SignRow{"code0_with_both_factors_2_still_dropped",
+                {{.a = 4, .b = 4, .pick = 4, .pick2 = 4, .side = 1, .code = 0},
+                 {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 2}},
+                {"=", "3-2="},
+                2},
+        SignRow{"code0_keeps_the_text_of_a_dropped_addition",
+                {{.a = 0, .b = 0, .pick = 0, .pick2 = 0, .side = 1, .code = 1},
+                 {.a = 4, .b = 4, .pick = 7, .pick2 = 5, .side = 1, .code = 0},
+                 {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
+                {"0+0=", "0+0=", "3+2="},
+                1},
+        SignRow{
+            "code0_keeps_the_text_of_the_subtraction_test",
+            {{.a = 2, .b = 4, .pick = 0, .pick2 = 0, .code = 2, .reach = Reach::SubtractionTest},
+             {.a = 1, .b = 1, .pick = 0, .pick2 = 0, .side = 1, .code = 0},
+             {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 2}},
+            {"2-4=", "3-2="},
+            2},
+        SignRow{"code0_after_a_dropped_subtraction",
+                {{.a = 9, .b = 4, .pick = 5, .pick2 = 9, .side = 2, .code = 2},
+                 {.a = 0, .b = 0, .pick = 4, .pick2 = 4, .side = 1, .code = 0},
+                 {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
+                {"9-4=", "9-4=", "3+2="},
+                1}),
     RowName());
 
 struct SignDrawRow : Named {
@@ -154,7 +166,7 @@ TEST_P(RandomSignDraw, RoundsHalvesToEven) {
     form.Command12.press();
     random.draw(3, 5).draw(2, 5).value(GetParam().value).draw(0, 10).draw(0, 10).value(0.25f);
     if (GetParam().textSets.size() > 1) {
-        queue(random, 5, {3, 2, 0, 0, 1, 1});
+        queue(random, 5, {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1});
     }
     Recorder recorder;
     recorder.watch(form.Text1);
@@ -195,34 +207,47 @@ TEST_P(GeneratorUse, FollowsTheOrderOfTheAttempt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, GeneratorUse,
-    ::testing::Values(
-        GeneratorRow{"fixed_operation", {}, 5, {accepted('+', 3, 2)}, "RnnnnRn"},
-        GeneratorRow{
-            "random_sign_reseeds_before_the_code", {"+/-"}, 5, {{3, 2, 0, 0, 1, 1}}, "RnnRnnnRn"},
-        GeneratorRow{"zero_filter_ends_after_the_operands",
-                     {"0"},
-                     5,
-                     {kFiltered34, accepted('+', 0, 4)},
-                     "RnnRnnnnRn"},
-        GeneratorRow{"random_sign_zero_filter_ends_after_the_code",
-                     {"0", "+/-"},
-                     5,
-                     {{3, 4, 0, 0, 1, 1, Reach::Filter}, {0, 4, 0, 0, 1, 1}},
-                     "RnnRnRnnRnnnRn"},
-        GeneratorRow{"subtraction_test_ends_after_the_picks",
-                     {"-"},
-                     5,
-                     {{2, 4, 0, 0, 1, std::nullopt, Reach::SubtractionTest}, accepted('-', 4, 2)},
-                     "RnnnnRnnnnRn"},
-        GeneratorRow{"division_draws_a_side_too", {":"}, 5, {{3, 2, 3, 0, 1}}, "RnnnnRn"},
-        GeneratorRow{"round_numbers_draw_a_side_too", {"000"}, 10, {{3, 4, 1, 0, 1}}, "RnnnnRn"}),
+    ::testing::Values(GeneratorRow{"fixed_operation", {}, 5, {accepted('+', 3, 2)}, "RnnnnRn"},
+                      GeneratorRow{"random_sign_reseeds_before_the_code",
+                                   {"+/-"},
+                                   5,
+                                   {{.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
+                                   "RnnRnnnRn"},
+                      GeneratorRow{"zero_filter_ends_after_the_operands",
+                                   {"0"},
+                                   5,
+                                   {kFiltered34, accepted('+', 0, 4)},
+                                   "RnnRnnnnRn"},
+                      GeneratorRow{"random_sign_zero_filter_ends_after_the_code",
+                                   {"0", "+/-"},
+                                   5,
+                                   {{.a = 3, .b = 4, .code = 1, .reach = Reach::Filter},
+                                    {.a = 0, .b = 4, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
+                                   "RnnRnRnnRnnnRn"},
+                      GeneratorRow{
+                          "subtraction_test_ends_after_the_picks",
+                          {"-"},
+                          5,
+                          {{.a = 2, .b = 4, .pick = 0, .pick2 = 0, .reach = Reach::SubtractionTest},
+                           accepted('-', 4, 2)},
+                          "RnnnnRnnnnRn"},
+                      GeneratorRow{"division_draws_a_side_too",
+                                   {":"},
+                                   5,
+                                   {{.a = 3, .b = 2, .pick = 3, .pick2 = 0, .side = 1}},
+                                   "RnnnnRn"},
+                      GeneratorRow{"round_numbers_draw_a_side_too",
+                                   {"000"},
+                                   10,
+                                   {{.a = 3, .b = 4, .pick = 1, .pick2 = 0, .side = 1}},
+                                   "RnnnnRn"}),
     RowName());
 
 // ---- the bound on entry and the lock ---------------------------------------------------
 
 TEST_F(NextExercise, RoundNumbersOnEntryDrawAtBound10WhateverTheScrollBar) {
     startWith(100, {"000"});
-    answer(true, 10, {{3, 4, 1, 0, 1}});
+    answer(true, 10, {{.a = 3, .b = 4, .pick = 1, .pick2 = 0, .side = 1}});
     EXPECT_EQ(form.operandBound(), 10);
     EXPECT_EQ(form.Text1.text(), "3*40=");
     EXPECT_EQ(form.HSBspeed.value(), 100);

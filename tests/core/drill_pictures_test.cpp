@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         PictureRow{"random_sign_subtraction_shows_the_minus_bar",
                    {"+/-"},
                    10,
-                   {7, 3, 0, 0, 1, 2},
+                   {.a = 7, .b = 3, .pick = 0, .pick2 = 0, .side = 1, .code = 2},
                    countingPictures(7, 3, '-')},
         PictureRow{"random_sign_addition_shows_the_plus_sign",
                    {"+/-"},
                    10,
-                   {7, 3, 0, 0, 1, 1},
+                   {.a = 7, .b = 3, .pick = 0, .pick2 = 0, .side = 1, .code = 1},
                    countingPictures(7, 3, '+')}),
     RowName());
 
@@ -72,8 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         PictureRow{"bound_11_hides_additions", {}, 11, accepted('+', 3, 2), {}},
         PictureRow{"bound_100_hides_subtractions", {"-"}, 100, accepted('-', 3, 2), {}},
         PictureRow{"multiplication_at_bound_10", {"*"}, 10, accepted('*', 3, 2), {}},
-        PictureRow{"division_at_bound_10", {":"}, 10, {3, 2, 3, 0, 1}, {}},
-        PictureRow{"round_numbers", {"000"}, 10, {3, 4, 1, 0, 1}, {}}),
+        PictureRow{"division_at_bound_10",
+                   {":"},
+                   10,
+                   {.a = 3, .b = 2, .pick = 3, .pick2 = 0, .side = 1},
+                   {}},
+        PictureRow{
+            "round_numbers", {"000"}, 10, {.a = 3, .b = 4, .pick = 1, .pick2 = 0, .side = 1}, {}}),
     RowName());
 
 struct OrderRow : Named {
@@ -101,11 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         OrderRow{
             "code0_shows_fish_and_crabs_without_a_sign",
             {"+/-"},
-            {{2, 3, 0, 0, 1, 0}, {3, 2, 0, 0, 1, 1}},
+            {{.a = 2, .b = 3, .pick = 0, .pick2 = 0, .side = 1, .code = 0},
+             {.a = 3, .b = 2, .pick = 0, .pick2 = 0, .side = 1, .code = 1}},
             joined({hidesThenShows({3, 2, 14, 13, 12}), hidesThenShows({22, 4, 3, 2, 13, 12})})},
         OrderRow{"zero_filter_touches_no_picture",
                  {"0"},
-                 {{3, 4, 0, 0, 1, std::nullopt, Reach::Filter}, accepted('+', 0, 4)},
+                 {{.a = 3, .b = 4, .reach = Reach::Filter}, accepted('+', 0, 4)},
                  hidesThenShows({22, 15, 14, 13, 12})},
         OrderRow{"switched_off_still_hides", {"fish"}, {accepted('+', 3, 2)}, hidesThenShows({})},
         OrderRow{"multiplication_still_hides", {"*"}, {accepted('*', 3, 2)}, hidesThenShows({})}),

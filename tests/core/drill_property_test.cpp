@@ -21,14 +21,8 @@ struct Mode {
 };
 
 std::string modeName(const Mode& m) {
-    const std::string op = m.operation == "+"     ? "plus"
-                           : m.operation == "-"   ? "minus"
-                           : m.operation == "*"   ? "times"
-                           : m.operation == ":"   ? "divide"
-                           : m.operation == "000" ? "round_numbers"
-                                                  : "random_sign";
-    return op + (m.zeroOption ? "_zero_on" : "_zero_off") + "_bound" + std::to_string(m.bound) +
-           (m.picturesOff ? "_pictures_off" : "");
+    return operationName(m.operation) + (m.zeroOption ? "_zero_on" : "_zero_off") + "_bound" +
+           std::to_string(m.bound) + (m.picturesOff ? "_pictures_off" : "");
 }
 
 std::vector<Mode> allModes() {
@@ -141,11 +135,9 @@ std::string Property::fault() const {
     if (form.Text2.backColour() != (lastRight ? kGreen : kRed)) {
         out << "results colour; ";
     }
-    const int score = right - wrong < -10 ? -8 : right - wrong;
-    if (form.Image1.width() != static_cast<float>(std::min(100 * score + 1335, 32767)) ||
-        form.Image1.height() != static_cast<float>(std::min(50 * score + 1530, 32767))) {
+    if ((ShipSize{form.Image1.width(), form.Image1.height()}) != shipSize(right, wrong)) {
         out << "ship " << form.Image1.width() << " x " << form.Image1.height() << " for score "
-            << score << "; ";
+            << right - wrong << "; ";
     }
     if (form.n != right || form.nn != wrong) {
         out << "counts " << form.n << ", " << form.nn << "; ";

@@ -23,7 +23,7 @@ TEST_P(RoundNumbers, BuildTheFormThatThePickChooses) {
     const RoundRow& row = GetParam();
     start();
     form.Command10.press();
-    answer(true, 10, {{row.a, row.b, row.form, 9, 2}});
+    answer(true, 10, {{.a = row.a, .b = row.b, .pick = row.form, .pick2 = 9, .side = 2}});
     EXPECT_EQ(form.Text1.text(), row.text);
     EXPECT_EQ(form.rez, row.rez);
     EXPECT_EQ(answerButton(form, row.rez).caption(), std::to_string(row.answer));
@@ -91,7 +91,9 @@ TEST_F(RoundNumberForm7, WithFirstOperandZeroIsDroppedForItsNegativeAnswer) {
     form.Command10.press();
     Recorder recorder;
     recorder.watch(form.Text1);
-    answer(true, 10, {{0, 5, 7, 3, 1}, {3, 4, 1, 0, 1}});
+    answer(true, 10,
+           {{.a = 0, .b = 5, .pick = 7, .pick2 = 3, .side = 1},
+            {.a = 3, .b = 4, .pick = 1, .pick2 = 0, .side = 1}});
     EXPECT_EQ(recorder.events(), (std::vector<std::string>{"Text1=0-10=", "Text1=3*40="}));
 }
 

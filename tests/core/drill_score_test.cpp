@@ -92,7 +92,7 @@ TEST_F(ShipSequence, SetsTheHeightBeforeTheWidthInEveryAttemptThatWritesItsText)
     SizeRecorder recorder;
     form.Image1.setObserver(&recorder);
     // The first attempt writes 0+0= and is dropped, the second stays.
-    answer(true, 5, {{0, 0, 0, 0, 1}, accepted('+', 3, 2)});
+    answer(true, 5, {{.a = 0, .b = 0, .pick = 0, .pick2 = 0, .side = 1}, accepted('+', 3, 2)});
     form.Image1.setObserver(nullptr);
     EXPECT_EQ(recorder.sizes, (std::vector<std::pair<float, float>>{
                                   {1335, 1580}, {1435, 1580}, {1435, 1580}, {1435, 1580}}));

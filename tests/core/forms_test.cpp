@@ -1,6 +1,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/random.h"
+#include "tests/support/scripted_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ TEST(ClockRandom, ValuesLieInTheHalfOpenUnitIntervalAndSpreadEvenly) {
 TEST(ScriptedRandom, ADrawFromZeroToNGivesBackTheValueAsked) {
     for (int n = 1; n <= 100; ++n) {
         for (int k = 0; k <= n; ++k) {
-            forms::ScriptedRandom random;
+            test_support::ScriptedRandom random;
             random.draw(k, n);
             const double product = static_cast<double>(random.next()) * n;
             ASSERT_EQ(std::nearbyint(product), k) << k << " of " << n;
@@ -166,11 +167,11 @@ TEST(ScriptedRandom, ADrawFromZeroToNGivesBackTheValueAsked) {
 }
 
 TEST(ScriptedRandom, LogsTheOrderOfUseAndRefusesToRunDry) {
-    forms::ScriptedRandom random;
+    test_support::ScriptedRandom random;
     random.value(0.25f);
     random.randomize();
     EXPECT_EQ(random.next(), 0.25f);
     EXPECT_EQ(random.log(), (std::vector<std::string>{"reseed", "next"}));
-    EXPECT_THROW(random.next(), forms::ScriptExhausted);
+    EXPECT_THROW(random.next(), test_support::ScriptExhausted);
     EXPECT_THROW(random.value(1.0f), std::invalid_argument);
 }

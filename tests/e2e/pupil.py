@@ -83,9 +83,9 @@ class Pupil:
             self.bound = 10
             if self.mode == "+/-":
                 self.code5 = False  # the random sign has overwritten the operation
-        texts = rules.statistics_texts(self.right, self.wrong)
+        text = rules.statistics_text(self.right, self.wrong)
         wait_for(f"the results box to count {self.right} right and {self.wrong} wrong",
-                 lambda: self.app.text("Text2") in texts, 5, seen=lambda: self.app.text("Text2"))
+                 lambda: self.app.text("Text2") == text, 5, seen=lambda: self.app.text("Text2"))
         self.read_next()
         return right
 

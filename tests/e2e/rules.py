@@ -16,12 +16,10 @@ def bound_text(value, at_start=False):
     return ("" if at_start else " ") + str(value) + "\n" + PROMPT
 
 
-def statistics_texts(right, wrong):
-    """The statistics text; both readings of the percentage that a double-precision quotient
-    or an exact one give are allowed."""
-    shares = {right * 100 // (right + wrong), int(right / (right + wrong) * 100)}
-    return [f"Відсоток вірних відповідей {p}%\nКількість вірних {right}\n"
-            f"Кількість помилкових {wrong}" for p in sorted(shares)]
+def statistics_text(right, wrong):
+    """The statistics text, with the exact whole part of the percentage."""
+    return (f"Відсоток вірних відповідей {right * 100 // (right + wrong)}%\n"
+            f"Кількість вірних {right}\nКількість помилкових {wrong}")
 
 
 def _round_number_texts():
@@ -109,11 +107,17 @@ def expected_pictures(mode, sign, x, y, bound, pictures_on):
     return shown
 
 
-def check_ship(ship, right, wrong):
-    """The ship's rectangle grows and shrinks with the score right - wrong."""
+def ship_size(right, wrong):
+    """The ship's width and height in twips for the score right - wrong; a score below -10
+    counts as -8."""
     score = right - wrong
     if score < -10:
         score = -8
-    w, h = (100 * score + 1335) / 15, (50 * score + 1530) / 15
+    return min(100 * score + 1335, 32767), min(50 * score + 1530, 32767)
+
+
+def check_ship(ship, right, wrong):
+    """The ship's rectangle grows and shrinks with the score."""
+    w, h = (twips / 15 for twips in ship_size(right, wrong))
     check(ship is not None and abs(ship.w - w) <= 1 and abs(ship.h - h) <= 1,
           f"ship at {ship} for {right} right and {wrong} wrong, expected {w:.1f} x {h:.1f}")

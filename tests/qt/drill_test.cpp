@@ -1,5 +1,6 @@
 #include "forms/qt/colours.h"
 #include "realised.h"
+#include "tests/support/scripted_random.h"
 
 #include <QScrollBar>
 #include <QStyle>
@@ -8,7 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-using forms::ScriptedRandom;
+using test_support::ScriptedRandom;
 
 namespace {
 const QString kStatisticsRight =

@@ -1,6 +1,7 @@
 #include "forms/qt/window.h"
 #include "realised.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QAbstractTextDocumentLayout>
@@ -59,7 +60,9 @@ void addRowsFor(bool (*wanted)(const ControlLayout&)) {
 }
 
 const ControlLayout& layoutOf(const QString& name) {
-    return *layout().find(name.toStdString());
+    const auto& rows = layout().controls;
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const ControlLayout& row) { return row.name == name.toStdString(); });
 }
 } // namespace
 
@@ -398,9 +401,7 @@ private slots:
     }
 
     void backgroundAtItsOwnSize() {
-        if (!QFile::exists(":/pictures/background")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/background"), "the program's pictures are not built in");
         Realised r;
         QVERIFY(showActive(r.window));
         const QImage shot = r.window.grab().toImage();
@@ -413,9 +414,7 @@ private slots:
     }
 
     void icon() {
-        if (!QFile::exists(":/pictures/icon-32")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/icon-32"), "the program's pictures are not built in");
         Realised r;
         const QList<QSize> sizes = r.window.windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(32, 32)));
@@ -423,9 +422,8 @@ private slots:
     }
 
     void goldfishOnItsButton() {
-        if (!QFile::exists(":/pictures/goldfish-button")) {
-            QSKIP("the program's pictures are not built in");
-        }
+        QVERIFY2(QFile::exists(":/pictures/goldfish-button"),
+                 "the program's pictures are not built in");
         Realised r;
         QWidget* button = r.widget("Command13");
         const QImage face = button->grab().toImage();

@@ -72,7 +72,7 @@ private slots:
 
     void family_data() {
         QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("substitute");
+        QTest::addColumn<QString>("expected");
         QTest::newRow("Bookman Old Style") << "Bookman Old Style"
                                            << "URW Bookman";
         QTest::newRow("Monotype Corsiva") << "Monotype Corsiva"
@@ -86,9 +86,31 @@ private slots:
     }
     void family() {
         QFETCH(QString, face);
-        QFETCH(QString, substitute);
-        const QString expected = QFontDatabase::hasFamily(face) ? face : substitute;
+        QFETCH(QString, expected);
+        if (expected != face && QFontDatabase::hasFamily(face)) {
+            QSKIP("this system has the face itself");
+        }
         QCOMPARE(forms::qt::familyFor(face.toStdString()), expected);
+    }
+
+    void buttonFace_data() {
+        QTest::addColumn<bool>("graphical");
+        QTest::newRow("graphical: flat in its back colour") << true;
+        QTest::newRow("standard: the style's own face") << false;
+    }
+    void buttonFace() {
+        QFETCH(bool, graphical);
+        const forms::ControlLayout row{.name = "Probe",
+                                       .kind = forms::Kind::Button,
+                                       .rect = {0, 0, 600, 300},
+                                       .back = 0x000000FF,
+                                       .graphical = graphical};
+        forms::Button model(row);
+        Pictures pictures;
+        forms::qt::VisibilityBatch batch;
+        forms::qt::ButtonView view(model, pictures, batch, nullptr);
+        view.mirrorAll();
+        QCOMPARE(facePixel(view) == QColor(255, 0, 0), graphical);
     }
 
     void fontSettings() {
