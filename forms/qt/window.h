@@ -24,21 +24,28 @@ public:
     View* view(const std::string& name) const;
 
 protected:
+    void setVisible(bool visible) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createViews();
     void stack();
     void orderTabs();
     void fillScreen();
+    void fillScreenNatively(const QScreen& s);
 
     Form& m_form;
     Pictures m_pictures;
     VisibilityBatch m_batch;
     std::vector<View*> m_views;
+    // The frame the client was last fitted into: in device pixels on X11, where the window is
+    // placed natively, else in logical pixels.
     QMargins m_fittedFrame;
+    bool m_native = false;
+    QRect m_nativeClient;
 };
 
 } // namespace forms::qt
