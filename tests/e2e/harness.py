@@ -165,8 +165,7 @@ class Dock:
     """A panel along the bottom of the screen, as desktops have, that reserves its height."""
 
     def __init__(self, display, height):
-        os.environ["DISPLAY"] = display
-        self.x11, self.display = open_display()
+        self.x11, self.display = open_display(display)
         x11 = self.x11
         x11.XDefaultRootWindow.restype = ctypes.c_ulong
         x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
@@ -559,15 +558,16 @@ class App:
         return wait_for("the screen to stop changing", probe, timeout)
 
 
-def open_display():
-    """Xlib and a connection to the display in DISPLAY."""
+def open_display(name=None):
+    """Xlib and a connection to the display, by default the one in DISPLAY."""
+    name = name or os.environ["DISPLAY"]
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-    check(display, f"cannot open display {os.environ['DISPLAY']}")
+    display = x11.XOpenDisplay(name.encode())
+    check(display, f"cannot open display {name}")
     return x11, display
 
 

@@ -99,16 +99,20 @@ def check_fits(app, args, shot):
     return now
 
 
-def check_fixed(app, args, client):
+def check_fixed(app, client):
     hints = run("xprop", "-id", app.window, "WM_NORMAL_HINTS")
     size = f"{client.w} by {client.h}"
     for limit in ("minimum", "maximum"):
         check(f"{limit} size: {size}" in hints, f"no {limit} size of {size} in {hints!r}")
-    if args.wm != "none":
-        allowed = atoms(app.window, "_NET_WM_ALLOWED_ACTIONS")
-        offered = allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                             "_NET_WM_ACTION_MAXIMIZE_VERT"}
-        check(not offered, f"the window manager offers {sorted(offered)}")
+
+
+def check_offered(app, args):
+    if args.wm == "none":
+        return
+    allowed = atoms(app.window, "_NET_WM_ALLOWED_ACTIONS")
+    offered = allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                         "_NET_WM_ACTION_MAXIMIZE_VERT"}
+    check(not offered, f"the window manager offers {sorted(offered)}")
 
 
 def check_off_taskbar(app):
@@ -162,14 +166,36 @@ def check_minimise_undone(app, client):
         check(app.snapshot() == before, f"the window reads {app.snapshot()}, it read {before}")
 
 
+def check_follows_work_area(app, shot, height):
+    """A dock that comes and goes while the window is open: the frame fits the work area
+    that it leaves."""
+    outer = outer_window(app.window)
+    dock = harness.Dock(os.environ["DISPLAY"], height)
+    try:
+        area = work_area(shot)
+        wait_for(f"the frame to fit the work area {area} beside a new dock",
+                 lambda: outer_window(app.window) == area, 5,
+                 seen=lambda: outer_window(app.window))
+    finally:
+        dock.close()
+    wait_for(f"the frame to fit the screen again at {outer}",
+             lambda: outer_window(app.window) == outer, 5,
+             seen=lambda: outer_window(app.window))
+    client, _, _ = geometry(app.window)
+    check_fixed(app, client)
+
+
 def scenario(app, args):
     shot = app.settled_screenshot()
     shot.image.save(f"{args.out}/window.png")
     client = check_fits(app, args, shot)
-    check_fixed(app, args, client)
+    check_fixed(app, client)
+    check_offered(app, args)
     check_off_taskbar(app)
     if args.wm != "none":
         check_minimise_undone(app, client)
+        if not args.dock:
+            check_follows_work_area(app, shot, 40)
 
 
 if __name__ == "__main__":
