@@ -171,9 +171,11 @@ void Window::fillScreenNatively(const QScreen& s) {
 }
 
 void Window::setVisible(bool visible) {
+    const WindowLayout& win = m_form.layout().window;
     const bool maps = visible && !isVisible() && x11::active();
     if (maps) {
-        x11::prepare(winId(), m_form.layout().window.taskbarEntry);
+        // A maximised window that was dragged away would have no button to bring it back.
+        x11::prepare(winId(), !win.maximised, win.taskbarEntry);
         if (m_native) {
             m_fittedFrame = x11::requestFrameExtents(winId()).value_or(QMargins());
             fillScreen();

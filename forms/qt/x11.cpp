@@ -87,12 +87,12 @@ QRect nativeGeometry(xcb_connection_t* c, const QScreen& screen) {
     return {logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize()};
 }
 
-enum : std::uint32_t { MotifFunctions = 1, MotifResize = 2, MotifMaximise = 16 };
+enum : std::uint32_t { MotifFunctions = 1, MotifResize = 2, MotifMove = 4, MotifMaximise = 16 };
 
 } // namespace
 
 bool active() {
-    return connection() != nullptr;
+    return QGuiApplication::platformName() == QLatin1String("xcb") && connection() != nullptr;
 }
 
 std::optional<QMargins> requestFrameExtents(WId window) {
@@ -153,7 +153,7 @@ QRect workArea(const QScreen& screen) {
         QRect(int(areas[at]), int(areas[at + 1]), int(areas[at + 2]), int(areas[at + 3])));
 }
 
-void prepare(WId window, bool taskbarEntry) {
+void prepare(WId window, bool movable, bool taskbarEntry) {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
         return;
@@ -163,7 +163,8 @@ void prepare(WId window, bool taskbarEntry) {
     const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
     auto hints = property(c, w, motif);
     if (hints.size() == 5 && (hints[0] & MotifFunctions) != 0) {
-        hints[1] &= ~std::uint32_t(MotifResize | MotifMaximise);
+        const std::uint32_t held = movable ? 0 : std::uint32_t(MotifMove);
+        hints[1] &= ~(MotifResize | MotifMaximise | held);
         setProperty(c, w, motif, motif, hints);
     }
     if (!taskbarEntry) {
@@ -219,7 +220,7 @@ std::optional<QMargins> frameExtents(WId) {
 QRect workArea(const QScreen& screen) {
     return screen.availableGeometry();
 }
-void prepare(WId, bool) {}
+void prepare(WId, bool, bool) {}
 void fix(WId, const QRect&) {}
 
 } // namespace forms::qt::x11

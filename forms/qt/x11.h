@@ -26,9 +26,10 @@ std::optional<QMargins> frameExtents(WId window);
 // The screen's work area: the screen less the panels and docks that reserve room on it.
 QRect workArea(const QScreen& screen);
 
-// Before the window maps: offers the window manager neither a resize nor a maximise, and says
-// that the window stays off the taskbar when it has no taskbar entry.
-void prepare(WId window, bool taskbarEntry);
+// Before the window maps: offers the window manager neither a resize nor a maximise, nor a
+// move unless the window is movable, and says that the window stays off the taskbar when it
+// has no taskbar entry.
+void prepare(WId window, bool movable, bool taskbarEntry);
 
 // Puts the client area at this rectangle and tells the window manager that it keeps that
 // size.

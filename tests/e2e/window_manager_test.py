@@ -110,8 +110,8 @@ def check_offered(app, args):
     if args.wm == "none":
         return
     allowed = atoms(app.window, "_NET_WM_ALLOWED_ACTIONS")
-    offered = allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                         "_NET_WM_ACTION_MAXIMIZE_VERT"}
+    offered = allowed & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MOVE",
+                         "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
     check(not offered, f"the window manager offers {sorted(offered)}")
 
 
