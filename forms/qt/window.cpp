@@ -185,8 +185,10 @@ void Window::setVisible(bool visible) {
     if (maps && m_native) {
         // Qt writes size hints of its own as it maps the window.
         x11::fix(winId(), m_nativeClient);
-        connect(screen(), &QScreen::availableGeometryChanged, this, &Window::fillScreen,
-                Qt::UniqueConnection);
+        if (QScreen* s = screen()) {
+            connect(s, &QScreen::availableGeometryChanged, this, &Window::fillScreen,
+                    Qt::UniqueConnection);
+        }
     }
 }
 

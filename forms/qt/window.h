@@ -22,9 +22,9 @@ public:
     Pictures& pictures() { return m_pictures; }
     // The view of a control, or null.
     View* view(const std::string& name) const;
+    void setVisible(bool visible) override;
 
 protected:
-    void setVisible(bool visible) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -41,10 +41,11 @@ private:
     Pictures m_pictures;
     VisibilityBatch m_batch;
     std::vector<View*> m_views;
-    // The frame the client was last fitted into: in device pixels on X11, where the window is
-    // placed natively, else in logical pixels.
-    QMargins m_fittedFrame;
+    // Maximised on X11, where the window is placed in device pixels.
     bool m_native = false;
+    // The frame the client was last fitted into: in device pixels when m_native, else in
+    // logical pixels.
+    QMargins m_fittedFrame;
     QRect m_nativeClient;
 };
 
