@@ -176,6 +176,9 @@ void Window::setVisible(bool visible) {
     if (maps) {
         // A maximised window that was dragged away would have no button to bring it back.
         x11::prepare(winId(), !win.maximised, win.taskbarEntry);
+        if (!win.taskbarEntry) {
+            windowHandle()->installEventFilter(this);
+        }
         if (m_native) {
             m_fittedFrame = x11::requestFrameExtents(winId()).value_or(QMargins());
             fillScreen();
@@ -224,6 +227,19 @@ void Window::changeEvent(QEvent* event) {
             activateWindow();
         });
     }
+}
+
+// Some window managers (openbox) give no new window the keyboard when it stays off the
+// taskbar; the program's only window takes it once it is on the screen.
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (!isActiveWindow()) {
+            x11::focus(winId());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::paintEvent(QPaintEvent* event) {

@@ -177,6 +177,15 @@ void prepare(WId window, bool movable, bool taskbarEntry) {
     xcb_flush(c);
 }
 
+void focus(WId window) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return;
+    }
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 void fix(WId window, const QRect& client) {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
@@ -221,6 +230,7 @@ QRect workArea(const QScreen& screen) {
     return screen.availableGeometry();
 }
 void prepare(WId, bool, bool) {}
+void focus(WId) {}
 void fix(WId, const QRect&) {}
 
 } // namespace forms::qt::x11

@@ -31,6 +31,9 @@ QRect workArea(const QScreen& screen);
 // has no taskbar entry.
 void prepare(WId window, bool movable, bool taskbarEntry);
 
+// Gives the shown window the keyboard.
+void focus(WId window);
+
 // Puts the client area at this rectangle and tells the window manager that it keeps that
 // size.
 void fix(WId window, const QRect& client);

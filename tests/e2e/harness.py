@@ -247,7 +247,7 @@ def _inner(scenario, args):
     layout = Layout.load(args.layout)
     app = None
     try:
-        app = App(args.app, layout, args.out, scale=args.scale)
+        app = App(args.app, layout, args.out, scale=args.scale, give_focus=args.wm == "none")
         scenario(app, args)
         print("e2e: all checks passed", flush=True)
         return 0
@@ -348,13 +348,14 @@ class App:
     scale factor the accessibility tree gives places in other units than the screen, so the
     controls are left unread: only the window is there to check."""
 
-    def __init__(self, binary, layout, out, scale=None):
+    def __init__(self, binary, layout, out, scale=None, give_focus=True):
         import pyatspi  # only the inner run has an accessibility bus
 
         self.at = pyatspi
         self.layout = layout
         self.out = out
         self.scaled = scale is not None
+        self._give_focus = give_focus
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         if self.scaled:
             env["QT_SCALE_FACTOR"] = str(scale)
@@ -376,8 +377,9 @@ class App:
         self.first_size = self.client_size
         # Without a window manager nothing gives the new window the keyboard, as a desktop
         # would.
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
-                       timeout=10)
+        if self._give_focus:
+            subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
+                           timeout=10)
         self.origin = self._client_origin()
         self._pointer = Pointer()
         self.frame = self._find_frame()

@@ -138,6 +138,16 @@ def window_states(spy, until, timeout=5.0):
     return seen
 
 
+def wait_active(app, when):
+    """Waits until the window manager names the window as the one with the keyboard."""
+    def active():
+        found = re.search(r"0x[0-9a-f]+", harness.root_property("_NET_ACTIVE_WINDOW") or "")
+        return found is not None and int(found.group(0), 16) == int(app.window)
+
+    wait_for(f"the window to have the keyboard {when}", active,
+             seen=lambda: harness.root_property("_NET_ACTIVE_WINDOW"))
+
+
 def check_minimise_undone(app, client):
     before = None if app.scaled else app.snapshot()
     spy = subprocess.Popen(["xprop", "-spy", "-id", app.window, "WM_STATE"],
@@ -155,13 +165,7 @@ def check_minimise_undone(app, client):
 
     now = wait_for("the window back on the screen", shown)
     check(now == client, f"the window came back at {now}, it stood at {client}")
-
-    def active():
-        found = re.search(r"0x[0-9a-f]+", harness.root_property("_NET_ACTIVE_WINDOW") or "")
-        return found is not None and int(found.group(0), 16) == int(app.window)
-
-    wait_for("the window to have the keyboard again", active,
-             seen=lambda: harness.root_property("_NET_ACTIVE_WINDOW"))
+    wait_active(app, "again")
     if before is not None:
         check(app.snapshot() == before, f"the window reads {app.snapshot()}, it read {before}")
 
@@ -193,6 +197,7 @@ def scenario(app, args):
     check_offered(app, args)
     check_off_taskbar(app)
     if args.wm != "none":
+        wait_active(app, "as it opens")
         check_minimise_undone(app, client)
         if not args.dock:
             check_follows_work_area(app, shot, 40)
