@@ -1,11 +1,16 @@
 #include "forms/qt/window.h"
 
 #include "forms/qt/colours.h"
+#include "forms/qt/x11.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace forms::qt {
@@ -68,8 +73,13 @@ Window::Window(Form& form, QWidget* parent) : QWidget(parent), m_form(form) {
     stack();
     orderTabs();
     if (win.maximised) {
-        setWindowState(Qt::WindowMaximized);
-        fillScreen();
+        // On X11 the window is placed in device pixels, and no window manager maximises a
+        // window of one size; elsewhere the platform is asked to maximise it as well.
+        m_native = x11::active();
+        if (!m_native) {
+            setWindowState(Qt::WindowMaximized);
+            fillScreen();
+        }
     } else {
         setFixedSize(pixels(win.clientWidth), pixels(win.clientHeight));
     }
@@ -131,26 +141,99 @@ void Window::fillScreen() {
     if (s == nullptr) {
         return;
     }
+    if (m_native) {
+        fillScreenNatively(*s);
+        return;
+    }
     m_fittedFrame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     const QRect client = s->availableGeometry().marginsRemoved(m_fittedFrame);
     setFixedSize(client.size());
     setGeometry(client);
 }
 
+// Logical pixels cannot name every device pixel at a fractional scale, so Qt gets a rectangle
+// that covers the client and the X server gets the client exactly.
+void Window::fillScreenNatively(const QScreen& s) {
+    m_nativeClient = x11::workArea(s).marginsRemoved(m_fittedFrame);
+    const qreal ratio = s.devicePixelRatio();
+    const QRect& c = m_nativeClient;
+    const QPoint at(int(std::floor(c.x() / ratio)), int(std::floor(c.y() / ratio)));
+    const QPoint end(int(std::ceil((c.x() + c.width()) / ratio)),
+                     int(std::ceil((c.y() + c.height()) / ratio)));
+    setGeometry(QRect(at, end - QPoint(1, 1)));
+    x11::fix(winId(), m_nativeClient);
+}
+
+void Window::setVisible(bool visible) {
+    const WindowLayout& win = m_form.layout().window;
+    const bool maps = visible && !isVisible() && x11::active();
+    if (maps) {
+        // A maximised window that was dragged away would have no button to bring it back.
+        x11::prepare(winId(), !win.maximised, win.taskbarEntry);
+        if (!win.taskbarEntry) {
+            windowHandle()->installEventFilter(this);
+        }
+        if (m_native) {
+            m_fittedFrame = x11::requestFrameExtents(winId()).value_or(QMargins());
+            fillScreen();
+        }
+    }
+    QWidget::setVisible(visible);
+    if (maps && m_native) {
+        // Qt writes size hints of its own as it maps the window.
+        x11::fix(winId(), m_nativeClient);
+        if (QScreen* s = screen()) {
+            connect(s, &QScreen::availableGeometryChanged, this, &Window::fillScreen,
+                    Qt::UniqueConnection);
+        }
+    }
+}
+
 void Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_form.layout().window.maximised) {
+    if (m_form.layout().window.maximised && !m_native) {
         fillScreen();
     }
 }
 
-// A window manager frames the window only after it shows; the client shrinks to fit.
+// A window manager that cannot tell its frame before the window shows frames it later; the
+// client shrinks to fit.
 void Window::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (m_form.layout().window.maximised && windowHandle() != nullptr &&
-        windowHandle()->frameMargins() != m_fittedFrame) {
+    if (!m_form.layout().window.maximised || windowHandle() == nullptr) {
+        return;
+    }
+    const QMargins frame = m_native ? x11::frameExtents(winId()).value_or(m_fittedFrame)
+                                    : windowHandle()->frameMargins();
+    if (frame != m_fittedFrame) {
+        m_fittedFrame = frame;
         fillScreen();
     }
+}
+
+// The window has no minimise button and may have no taskbar entry to come back from, so a
+// minimise that the window manager offers anyway is undone at once.
+void Window::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
+    }
+}
+
+// Some window managers (openbox) give no new window the keyboard when it stays off the
+// taskbar; the program's only window takes it once it is on the screen.
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (!isActiveWindow()) {
+            x11::focus(winId());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Window::paintEvent(QPaintEvent* event) {

@@ -19,23 +19,32 @@ public:
     ~Window() override;
 
     Pictures& pictures() { return m_pictures; }
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createViews();
     void stack();
     void orderTabs();
     void fillScreen();
+    void fillScreenNatively(const QScreen& s);
 
     Form& m_form;
     Pictures m_pictures;
     VisibilityBatch m_batch;
     std::vector<View*> m_views;
+    // Maximised on X11, where the window is placed in device pixels.
+    bool m_native = false;
+    // The frame the client was last fitted into: in device pixels when m_native, else in
+    // logical pixels.
     QMargins m_fittedFrame;
+    QRect m_nativeClient;
 };
 
 } // namespace forms::qt

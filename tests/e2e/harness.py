@@ -1,8 +1,8 @@
 """The real program in its own X server, read over its accessibility tree and from screenshots.
 
-A test script calls main(scenario). The first run of the script starts Xvfb and runs the
-script again inside a private D-Bus session; that second run starts the program, finds its
-controls and hands an App to the scenario. Every wait has a deadline, and whatever was started
+A test script calls main(scenario). The first run of the script starts Xvfb (and, if asked, a
+window manager and a dock) and runs the script again inside a private D-Bus session; that
+second run starts the program, finds its controls and hands an App to the scenario. Every wait has a deadline, and whatever was started
 is stopped on the way out, also when a check fails.
 """
 
@@ -78,6 +78,12 @@ def _arguments():
     p.add_argument("--out", required=True, help="folder for screenshots and logs")
     p.add_argument("--timeout", type=float, default=240.0)
     p.add_argument("--seed", type=int, default=None)
+    p.add_argument("--screen", default=SCREEN, help="Xvfb's screen, WIDTHxHEIGHTxDEPTH")
+    p.add_argument("--wm", choices=("none", "openbox"), default="none",
+                   help="the window manager that runs beside the program")
+    p.add_argument("--dock", type=int, default=0,
+                   help="height of a dock along the bottom that reserves room on the screen")
+    p.add_argument("--scale", default=None, help="QT_SCALE_FACTOR for the program")
     return p.parse_args()
 
 
@@ -91,12 +97,12 @@ def main(scenario):
 
 # ---- the X server and the D-Bus session ----------------------------------------------------
 
-def start_xvfb(log_path, timeout=20.0):
+def start_xvfb(log_path, timeout=20.0, screen=SCREEN):
     """A new Xvfb on a display number it finds free itself; (display, process)."""
     read_end, write_end = os.pipe()
     with open(log_path, "wb") as log:
         proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
             preexec_fn=_die_with_parent)
     os.close(write_end)
@@ -123,12 +129,93 @@ def start_xvfb(log_path, timeout=20.0):
         os.close(read_end)
 
 
+def xprop(target, name, display=None):
+    """A property as xprop prints its value (after "=", or after ":" for a window id), or
+    None when it is not there. target: ["-root"] or ["-id", window]."""
+    command = ["xprop"] + (["-display", display] if display else []) + target + ["-notype", name]
+    out = subprocess.run(command, capture_output=True, text=True, timeout=10).stdout.strip()
+    if not out.startswith(name) or out.endswith("not found."):
+        return None
+    return out[len(name):].lstrip(":= \t")
+
+
+def root_property(name, display=None):
+    return xprop(["-root"], name, display)
+
+
+def start_openbox(display, home, log_path, timeout=20.0):
+    """Openbox with its stock settings, not the user's; returns once it manages the screen."""
+    env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=home, HOME=home)
+    with open(log_path, "wb") as log:
+        proc = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                                stdout=log, stderr=log, preexec_fn=_die_with_parent)
+    try:
+        def up():
+            check(proc.poll() is None, f"openbox ended at once (see {log_path})")
+            return root_property("_NET_SUPPORTING_WM_CHECK", display)
+
+        wait_for("openbox to manage the screen", up, timeout)
+        return proc
+    except BaseException:
+        stop_process(proc)
+        raise
+
+
+class Dock:
+    """A panel along the bottom of the screen, as desktops have, that reserves its height."""
+
+    def __init__(self, display, height):
+        self.x11, self.display = open_display(display)
+        x11 = self.x11
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+            [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 + [ctypes.c_uint, ctypes.c_ulong] * 2
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                        ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                        ctypes.c_void_p, ctypes.c_int]
+        x11.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        width, full = x11.XDisplayWidth(self.display, 0), x11.XDisplayHeight(self.display, 0)
+        window = x11.XCreateSimpleWindow(self.display, x11.XDefaultRootWindow(self.display), 0,
+                                         full - height, width, height, 0, 0, 0, 0x336699)
+
+        def put(name, kind, values):
+            data = (ctypes.c_long * len(values))(*values)
+            x11.XChangeProperty(self.display, window, x11.XInternAtom(self.display, name, 0),
+                                kind, 32, 0, data, len(values))
+
+        xa_atom, xa_cardinal = 4, 6
+        put(b"_NET_WM_WINDOW_TYPE", xa_atom,
+            [x11.XInternAtom(self.display, b"_NET_WM_WINDOW_TYPE_DOCK", 0)])
+        put(b"_NET_WM_STRUT", xa_cardinal, [0, 0, 0, height])
+        put(b"_NET_WM_STRUT_PARTIAL", xa_cardinal,
+            [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
+        x11.XMapWindow(self.display, window)
+        x11.XSync(self.display, 0)
+        wait_for("the window manager to leave the dock's room out of the work area",
+                 lambda: (root_property("_NET_WORKAREA", display) or "").startswith(
+                     f"0, 0, {width}, {full - height}"), 10)
+
+    def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
+
+
 def _outer(args):
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     runtime = tempfile.mkdtemp(prefix="tumarko-e2e-")
-    xvfb = session = None
+    xvfb = session = wm = dock = None
     try:
-        display, xvfb = start_xvfb(os.path.join(args.out, "xvfb.log"))
+        display, xvfb = start_xvfb(os.path.join(args.out, "xvfb.log"), screen=args.screen)
+        if args.wm == "openbox":
+            wm = start_openbox(display, runtime, os.path.join(args.out, "openbox.log"))
+        if args.dock:
+            dock = Dock(display, args.dock)
         env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, **{INNER: "1"})
         for stale in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
             env.pop(stale, None)
@@ -145,6 +232,9 @@ def _outer(args):
         return 1
     finally:
         stop_process(session, group=True)
+        if dock is not None:
+            dock.close()
+        stop_process(wm)
         stop_process(xvfb)
         shutil.rmtree(runtime, ignore_errors=True)
 
@@ -157,7 +247,7 @@ def _inner(scenario, args):
     layout = Layout.load(args.layout)
     app = None
     try:
-        app = App(args.app, layout, args.out)
+        app = App(args.app, layout, args.out, scale=args.scale, give_focus=args.wm == "none")
         scenario(app, args)
         print("e2e: all checks passed", flush=True)
         return 0
@@ -254,15 +344,21 @@ ROLES = {"button": "push button", "textbox": "text", "scrollbar": "scroll bar", 
 
 
 class App:
-    """The running program: its controls by layout name, its screen, and real input."""
+    """The running program: its controls by layout name, its screen, and real input. At a
+    scale factor the accessibility tree gives places in other units than the screen, so the
+    controls are left unread: only the window is there to check."""
 
-    def __init__(self, binary, layout, out):
+    def __init__(self, binary, layout, out, scale=None, give_focus=True):
         import pyatspi  # only the inner run has an accessibility bus
 
         self.at = pyatspi
         self.layout = layout
         self.out = out
+        self.scaled = scale is not None
+        self._give_focus = give_focus
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        if self.scaled:
+            env["QT_SCALE_FACTOR"] = str(scale)
         self._log = open(os.path.join(out, "tumarko.log"), "wb")
         self._pointer = None
         self.proc = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
@@ -276,14 +372,21 @@ class App:
 
     def _attach(self):
         self.window = self._find_window()
-        # No window manager runs here to give the new window the keyboard, as a desktop would.
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
-                       timeout=10)
+        # The place where the window first showed, before anyone moved it.
+        self.first_origin = self._client_origin()
+        self.first_size = self.client_size
+        # Without a window manager nothing gives the new window the keyboard, as a desktop
+        # would.
+        if self._give_focus:
+            subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=True,
+                           timeout=10)
         self.origin = self._client_origin()
         self._pointer = Pointer()
         self.frame = self._find_frame()
         self.acc = {}
         self._pictures = []
+        if self.scaled:
+            return
         wait_for("every control of the layout in the accessibility tree at its place",
                  self._match_controls, 20, seen=self._unmatched)
 
@@ -457,15 +560,16 @@ class App:
         return wait_for("the screen to stop changing", probe, timeout)
 
 
-def open_display():
-    """Xlib and a connection to the display in DISPLAY."""
+def open_display(name=None):
+    """Xlib and a connection to the display, by default the one in DISPLAY."""
+    name = name or os.environ["DISPLAY"]
     x11 = ctypes.CDLL("libX11.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
     x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-    check(display, f"cannot open display {os.environ['DISPLAY']}")
+    display = x11.XOpenDisplay(name.encode())
+    check(display, f"cannot open display {name}")
     return x11, display
 
 

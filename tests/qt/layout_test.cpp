@@ -377,6 +377,18 @@ private slots:
         QCOMPARE(r.window.maximumSize(), r.window.size());
     }
 
+    // Minimised by a window manager that offers it anyway, the window comes back as it was.
+    void minimiseIsUndone() {
+        Realised r;
+        QVERIFY(showExposed(r.window));
+        const QRect before = r.window.frameGeometry();
+        r.window.setWindowState(r.window.windowState() | Qt::WindowMinimized);
+        QVERIFY(r.window.isMinimized());
+        QTRY_VERIFY(!r.window.isMinimized());
+        QVERIFY(r.window.isMaximized());
+        QCOMPARE(r.window.frameGeometry(), before);
+    }
+
     void closingEndsTheRun() {
         Realised r;
         QVERIFY(showExposed(r.window));
