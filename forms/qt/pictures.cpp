@@ -7,8 +7,25 @@
 namespace forms::qt {
 
 namespace {
-// The ship takes a new size after every answer; old sizes may go once this much is held.
+// Old sizes may go once this much is held.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
+
+// The part `within` of the picture stretched to size, on a transparent ground; the
+// painter's clip to the image leaves the rest of the picture unrendered.
+QImage rendered(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePixelRatio) {
+    QImage image(within.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return image;
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p, QRectF(QPointF(-within.topLeft()), QSizeF(size)));
+    }
+    return image;
+}
 } // namespace
 
 Pictures::Pictures(QString prefix) : m_prefix(std::move(prefix)), m_pixmaps(kCacheBytes) {}
@@ -48,7 +65,6 @@ QString Pictures::keyOf(const QString& picture, QSize size, qreal devicePixelRat
 }
 
 void Pictures::keep(const QString& key, const QPixmap& pixmap) {
-    ++m_renders;
     const qsizetype bytes = qsizetype(pixmap.width()) * pixmap.height() * 4;
     m_pixmaps.insert(key, new QPixmap(pixmap), bytes);
 }
@@ -64,18 +80,11 @@ void Pictures::prefetch(const std::string& name, QSize size, qreal devicePixelRa
     // a QImage needs no GUI thread.
     m_prefetched.emplace(key, std::async(std::launch::async, [path, size, devicePixelRatio] {
                              QSvgRenderer r(path);
-                             QImage image(size * devicePixelRatio,
-                                          QImage::Format_ARGB32_Premultiplied);
-                             if (!r.isValid() || image.isNull()) {
+                             if (!r.isValid()) {
                                  return QImage();
                              }
-                             image.setDevicePixelRatio(devicePixelRatio);
-                             image.fill(Qt::transparent);
                              r.setAspectRatioMode(Qt::IgnoreAspectRatio);
-                             QPainter p(&image);
-                             p.setRenderHint(QPainter::Antialiasing);
-                             r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-                             return image;
+                             return rendered(r, size, QRect(QPoint(), size), devicePixelRatio);
                          }));
 }
 
@@ -91,24 +100,27 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
         if (!image.isNull()) {
             // Moved in, so the raster pixmap takes the image's pixels over without a copy.
             const QPixmap pm = QPixmap::fromImage(std::move(image));
+            ++m_renders;
             keep(key, pm);
             return pm;
         }
     }
-    QSvgRenderer* r = renderer(picture);
-    if (r == nullptr || size.isEmpty()) {
+    QPixmap pm = part(name, size, QRect(QPoint(), size), devicePixelRatio);
+    if (!pm.isNull()) {
+        keep(key, pm);
+    }
+    return pm;
+}
+
+QPixmap Pictures::part(const std::string& name, QSize size, const QRect& shown,
+                       qreal devicePixelRatio) {
+    QSvgRenderer* r = renderer(QString::fromStdString(name));
+    const QRect within = shown & QRect(QPoint(), size);
+    if (r == nullptr || within.isEmpty()) {
         return QPixmap();
     }
-    QPixmap pm(size * devicePixelRatio);
-    pm.setDevicePixelRatio(devicePixelRatio);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
-    keep(key, pm);
-    return pm;
+    ++m_renders;
+    return QPixmap::fromImage(rendered(*r, size, within, devicePixelRatio));
 }
 
 } // namespace forms::qt

@@ -130,10 +130,18 @@ protected:
     void mirror(Property property) override;
 
 private:
+    // Where the parent, which clips it, lets this widget be seen.
+    QRect visibleArea() const;
+    bool laidOutSize() const;
+
     Picture& m_picture;
     Pictures& m_pictures;
     VisibilityBatch& m_batch;
+    // What is drawn: the part m_part of the picture stretched to m_stretched.
     QPixmap m_pixmap;
+    QSize m_stretched;
+    QRect m_part;
+    qreal m_ratio = 0;
 };
 
 class LabelView : public QLabel, public View {
