@@ -11,11 +11,18 @@ namespace {
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
 
 // The part `within` of the picture stretched to size, on a transparent ground; the
-// painter's clip to the image leaves the rest of the picture unrendered.
-QImage rendered(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePixelRatio) {
-    QImage image(within.size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        return image;
+// painter's clip to the image leaves the rest of the picture unrendered. An image of the
+// right size is painted over in place: fresh memory of a window's size costs more to fault
+// in than the picture costs to render.
+void renderInto(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePixelRatio,
+                QImage& image) {
+    const QSize pixels = within.size() * devicePixelRatio;
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = QImage(); // so that the old and the new one are never held at once
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            return;
+        }
     }
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -24,7 +31,6 @@ QImage rendered(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePi
         p.setRenderHint(QPainter::Antialiasing);
         r.render(&p, QRectF(QPointF(-within.topLeft()), QSizeF(size)));
     }
-    return image;
 }
 } // namespace
 
@@ -84,7 +90,9 @@ void Pictures::prefetch(const std::string& name, QSize size, qreal devicePixelRa
                                  return QImage();
                              }
                              r.setAspectRatioMode(Qt::IgnoreAspectRatio);
-                             return rendered(r, size, QRect(QPoint(), size), devicePixelRatio);
+                             QImage image;
+                             renderInto(r, size, QRect(QPoint(), size), devicePixelRatio, image);
+                             return image;
                          }));
 }
 
@@ -105,22 +113,26 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
             return pm;
         }
     }
-    QPixmap pm = part(name, size, QRect(QPoint(), size), devicePixelRatio);
-    if (!pm.isNull()) {
-        keep(key, pm);
+    QImage image;
+    renderPart(name, size, QRect(QPoint(), size), devicePixelRatio, image);
+    if (image.isNull()) {
+        return QPixmap();
     }
+    const QPixmap pm = QPixmap::fromImage(std::move(image));
+    keep(key, pm);
     return pm;
 }
 
-QPixmap Pictures::part(const std::string& name, QSize size, const QRect& shown,
-                       qreal devicePixelRatio) {
+void Pictures::renderPart(const std::string& name, QSize size, const QRect& shown,
+                          qreal devicePixelRatio, QImage& into) {
     QSvgRenderer* r = renderer(QString::fromStdString(name));
     const QRect within = shown & QRect(QPoint(), size);
     if (r == nullptr || within.isEmpty()) {
-        return QPixmap();
+        into = QImage();
+        return;
     }
     ++m_renders;
-    return QPixmap::fromImage(rendered(*r, size, within, devicePixelRatio));
+    renderInto(*r, size, within, devicePixelRatio, into);
 }
 
 } // namespace forms::qt

@@ -31,10 +31,12 @@ public:
     QSize naturalSize(const std::string& name);
     // Stretched to size; null when the picture is missing or the size is empty.
     QPixmap pixmap(const std::string& name, QSize size, qreal devicePixelRatio);
-    // Only the part `shown` (within the size) of the picture stretched to size, rendered anew
-    // and kept nowhere, so a picture far larger than what can be seen of it costs no more
-    // than that part.
-    QPixmap part(const std::string& name, QSize size, const QRect& shown, qreal devicePixelRatio);
+    // Renders only the part `shown` (within the size) of the picture stretched to size into
+    // `into`, kept nowhere else: a picture far larger than what can be seen of it costs no
+    // more than that part. An image that already has the part's size keeps its memory.
+    // `into` is null when the picture is missing or the part is empty.
+    void renderPart(const std::string& name, QSize size, const QRect& shown, qreal devicePixelRatio,
+                    QImage& into);
 
     // Starts rendering a picture on another thread, so that its first paint finds it ready;
     // the large background alone takes longer than building the rest of the window.

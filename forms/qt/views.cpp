@@ -308,16 +308,20 @@ void PictureView::paintEvent(QPaintEvent*) {
         m_stretched = area.size();
         m_part = part;
         m_ratio = dpr;
-        // The old picture goes first, so two window-sized ones are never held at once.
-        m_pixmap = QPixmap();
         const std::string& name = m_picture.layout().picture;
         // A picture the program resizes would fill the shared cache with sizes gone by.
-        m_pixmap = part == QRect(QPoint(), area.size()) && laidOutSize()
-                       ? m_pictures.pixmap(name, area.size(), dpr)
-                       : m_pictures.part(name, area.size(), part, dpr);
+        if (part == QRect(QPoint(), area.size()) && laidOutSize()) {
+            m_own = QImage();
+            m_pixmap = m_pictures.pixmap(name, area.size(), dpr);
+        } else {
+            m_pixmap = QPixmap();
+            m_pictures.renderPart(name, area.size(), part, dpr, m_own);
+        }
     }
     if (!m_pixmap.isNull()) {
         p.drawPixmap(shown.topLeft(), m_pixmap);
+    } else if (!m_own.isNull()) {
+        p.drawImage(shown.topLeft(), m_own);
     }
 }
 

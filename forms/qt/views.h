@@ -137,8 +137,10 @@ private:
     Picture& m_picture;
     Pictures& m_pictures;
     VisibilityBatch& m_batch;
-    // What is drawn: the part m_part of the picture stretched to m_stretched.
+    // What is drawn, from the shared cache or rendered for this view alone: the part m_part
+    // of the picture stretched to m_stretched.
     QPixmap m_pixmap;
+    QImage m_own;
     QSize m_stretched;
     QRect m_part;
     qreal m_ratio = 0;
