@@ -1,8 +1,12 @@
 #include "forms/qt/pictures.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace forms::qt {
 
@@ -10,12 +14,30 @@ namespace {
 // Old sizes may go once this much is held.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
 
+// Parts this large are rendered in bands side by side, on the pool's threads.
+constexpr qsizetype kBandPixels = 128 * 1024;
+constexpr qsizetype kMostBands = 4;
+
+// The rows [top, bottom) of an image's memory, painted through an image of their own.
+void renderBand(QSvgRenderer& r, QSize size, QPointF from, qreal devicePixelRatio, uchar* bits,
+                const QImage& image, int top, int bottom) {
+    QImage band(bits + qsizetype(top) * image.bytesPerLine(), image.width(), bottom - top,
+                image.bytesPerLine(), image.format());
+    band.fill(Qt::transparent);
+    QPainter p(&band);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-from.x(), -from.y() - top);
+    p.scale(devicePixelRatio, devicePixelRatio);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
 // The part `within` of the picture stretched to size, on a transparent ground; the
 // painter's clip to the image leaves the rest of the picture unrendered. An image of the
 // right size is painted over in place: fresh memory of a window's size costs more to fault
-// in than the picture costs to render.
-void renderInto(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePixelRatio,
-                QImage& image) {
+// in than the picture costs to render. Each further band parses the picture from `path`
+// anew, as a renderer is not to be shared between threads.
+void renderInto(QSvgRenderer& r, const QString& path, QSize size, const QRect& within,
+                qreal devicePixelRatio, QImage& image) {
     const QSize pixels = within.size() * devicePixelRatio;
     if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = QImage(); // so that the old and the new one are never held at once
@@ -25,12 +47,23 @@ void renderInto(QSvgRenderer& r, QSize size, const QRect& within, qreal devicePi
         }
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        r.render(&p, QRectF(QPointF(-within.topLeft()), QSizeF(size)));
+    uchar* bits = image.bits();
+    const QPointF from = QPointF(within.topLeft()) * devicePixelRatio;
+    const int rows = image.height();
+    const int bands = static_cast<int>(
+        std::clamp(qsizetype(image.width()) * rows / kBandPixels, qsizetype(1), kMostBands));
+    QSemaphore done;
+    for (int b = 1; b < bands; ++b) {
+        QThreadPool::globalInstance()->start([&, b] {
+            QSvgRenderer own(path);
+            own.setAspectRatioMode(Qt::IgnoreAspectRatio);
+            renderBand(own, size, from, devicePixelRatio, bits, image, rows * b / bands,
+                       rows * (b + 1) / bands);
+            done.release();
+        });
     }
+    renderBand(r, size, from, devicePixelRatio, bits, image, 0, rows / bands);
+    done.acquire(bands - 1);
 }
 } // namespace
 
@@ -91,7 +124,8 @@ void Pictures::prefetch(const std::string& name, QSize size, qreal devicePixelRa
                              }
                              r.setAspectRatioMode(Qt::IgnoreAspectRatio);
                              QImage image;
-                             renderInto(r, size, QRect(QPoint(), size), devicePixelRatio, image);
+                             renderInto(r, path, size, QRect(QPoint(), size), devicePixelRatio,
+                                        image);
                              return image;
                          }));
 }
@@ -125,14 +159,15 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
 
 void Pictures::renderPart(const std::string& name, QSize size, const QRect& shown,
                           qreal devicePixelRatio, QImage& into) {
-    QSvgRenderer* r = renderer(QString::fromStdString(name));
+    const QString picture = QString::fromStdString(name);
+    QSvgRenderer* r = renderer(picture);
     const QRect within = shown & QRect(QPoint(), size);
     if (r == nullptr || within.isEmpty()) {
         into = QImage();
         return;
     }
     ++m_renders;
-    renderInto(*r, size, within, devicePixelRatio, into);
+    renderInto(*r, m_prefix + picture, size, within, devicePixelRatio, into);
 }
 
 } // namespace forms::qt

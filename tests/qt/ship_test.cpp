@@ -91,8 +91,8 @@ private slots:
         ship->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
         const QImage expected = wholeShip(ship->size(), ratio);
         const QRect crop = devicePixels(seen, ratio);
-        // The part is the picture shifted by whole device pixels; another rasteriser than
-        // today's, which matches exactly, may put an antialiased edge a level or two apart.
+        // The part is painted in bands, each with the picture shifted by whole device pixels,
+        // which puts a few antialiased edges a level apart from the whole render's.
         const int difference = largestDifference(drawn.copy(crop), expected.copy(crop));
         QVERIFY2(difference <= kTolerance, qPrintable(QStringLiteral("%1 levels apart in %2")
                                                           .arg(difference)
