@@ -1,14 +1,70 @@
 #include "forms/qt/pictures.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace forms::qt {
 
 namespace {
-// The ship takes a new size after every answer; old sizes may go once this much is held.
+// Old sizes may go once this much is held.
 constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
+
+// Parts this large are rendered in bands side by side, on the pool's threads.
+constexpr qsizetype kBandPixels = 128 * 1024;
+constexpr qsizetype kMostBands = 4;
+
+// The rows [top, bottom) of an image's memory, painted through an image of their own.
+void renderBand(QSvgRenderer& r, QSize size, QPointF from, qreal devicePixelRatio, uchar* bits,
+                const QImage& image, int top, int bottom) {
+    QImage band(bits + qsizetype(top) * image.bytesPerLine(), image.width(), bottom - top,
+                image.bytesPerLine(), image.format());
+    band.fill(Qt::transparent);
+    QPainter p(&band);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-from.x(), -from.y() - top);
+    p.scale(devicePixelRatio, devicePixelRatio);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+// The part `within` of the picture stretched to size, on a transparent ground; the
+// painter's clip to the image leaves the rest of the picture unrendered. An image of the
+// right size is painted over in place: fresh memory of a window's size costs more to fault
+// in than the picture costs to render. Each further band parses the picture from `path`
+// anew, as a renderer is not to be shared between threads.
+void renderInto(QSvgRenderer& r, const QString& path, QSize size, const QRect& within,
+                qreal devicePixelRatio, QImage& image) {
+    const QSize pixels = within.size() * devicePixelRatio;
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = QImage(); // so that the old and the new one are never held at once
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull()) {
+            return;
+        }
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    uchar* bits = image.bits();
+    const QPointF from = QPointF(within.topLeft()) * devicePixelRatio;
+    const int rows = image.height();
+    const int bands = static_cast<int>(
+        std::clamp(qsizetype(image.width()) * rows / kBandPixels, qsizetype(1), kMostBands));
+    QSemaphore done;
+    for (int b = 1; b < bands; ++b) {
+        QThreadPool::globalInstance()->start([&, b] {
+            QSvgRenderer own(path);
+            own.setAspectRatioMode(Qt::IgnoreAspectRatio);
+            renderBand(own, size, from, devicePixelRatio, bits, image, rows * b / bands,
+                       rows * (b + 1) / bands);
+            done.release();
+        });
+    }
+    renderBand(r, size, from, devicePixelRatio, bits, image, 0, rows / bands);
+    done.acquire(bands - 1);
+}
 } // namespace
 
 Pictures::Pictures(QString prefix) : m_prefix(std::move(prefix)), m_pixmaps(kCacheBytes) {}
@@ -48,7 +104,6 @@ QString Pictures::keyOf(const QString& picture, QSize size, qreal devicePixelRat
 }
 
 void Pictures::keep(const QString& key, const QPixmap& pixmap) {
-    ++m_renders;
     const qsizetype bytes = qsizetype(pixmap.width()) * pixmap.height() * 4;
     m_pixmaps.insert(key, new QPixmap(pixmap), bytes);
 }
@@ -64,17 +119,13 @@ void Pictures::prefetch(const std::string& name, QSize size, qreal devicePixelRa
     // a QImage needs no GUI thread.
     m_prefetched.emplace(key, std::async(std::launch::async, [path, size, devicePixelRatio] {
                              QSvgRenderer r(path);
-                             QImage image(size * devicePixelRatio,
-                                          QImage::Format_ARGB32_Premultiplied);
-                             if (!r.isValid() || image.isNull()) {
+                             if (!r.isValid()) {
                                  return QImage();
                              }
-                             image.setDevicePixelRatio(devicePixelRatio);
-                             image.fill(Qt::transparent);
                              r.setAspectRatioMode(Qt::IgnoreAspectRatio);
-                             QPainter p(&image);
-                             p.setRenderHint(QPainter::Antialiasing);
-                             r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+                             QImage image;
+                             renderInto(r, path, size, QRect(QPoint(), size), devicePixelRatio,
+                                        image);
                              return image;
                          }));
 }
@@ -91,24 +142,32 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
         if (!image.isNull()) {
             // Moved in, so the raster pixmap takes the image's pixels over without a copy.
             const QPixmap pm = QPixmap::fromImage(std::move(image));
+            ++m_renders;
             keep(key, pm);
             return pm;
         }
     }
-    QSvgRenderer* r = renderer(picture);
-    if (r == nullptr || size.isEmpty()) {
+    QImage image;
+    renderPart(name, size, QRect(QPoint(), size), devicePixelRatio, image);
+    if (image.isNull()) {
         return QPixmap();
     }
-    QPixmap pm(size * devicePixelRatio);
-    pm.setDevicePixelRatio(devicePixelRatio);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    const QPixmap pm = QPixmap::fromImage(std::move(image));
     keep(key, pm);
     return pm;
+}
+
+void Pictures::renderPart(const std::string& name, QSize size, const QRect& shown,
+                          qreal devicePixelRatio, QImage& into) {
+    const QString picture = QString::fromStdString(name);
+    QSvgRenderer* r = renderer(picture);
+    const QRect within = shown & QRect(QPoint(), size);
+    if (r == nullptr || within.isEmpty()) {
+        into = QImage();
+        return;
+    }
+    ++m_renders;
+    renderInto(*r, m_prefix + picture, size, within, devicePixelRatio, into);
 }
 
 } // namespace forms::qt

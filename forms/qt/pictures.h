@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,7 +18,8 @@ class QSvgRenderer;
 namespace forms::qt {
 
 // The SVG pictures of a window, from the resources under one prefix. Each picture is parsed
-// once and rendered once per size and pixel ratio, so a repaint only draws a pixmap.
+// once; a whole picture is rendered once per size and pixel ratio, so a repaint only draws a
+// pixmap.
 class Pictures {
 public:
     explicit Pictures(QString prefix = QStringLiteral(":/pictures/"));
@@ -29,12 +31,18 @@ public:
     QSize naturalSize(const std::string& name);
     // Stretched to size; null when the picture is missing or the size is empty.
     QPixmap pixmap(const std::string& name, QSize size, qreal devicePixelRatio);
+    // Renders only the part `shown` (within the size) of the picture stretched to size into
+    // `into`, kept nowhere else: a picture far larger than what can be seen of it costs no
+    // more than that part. An image that already has the part's size keeps its memory.
+    // `into` is null when the picture is missing or the part is empty.
+    void renderPart(const std::string& name, QSize size, const QRect& shown, qreal devicePixelRatio,
+                    QImage& into);
 
     // Starts rendering a picture on another thread, so that its first paint finds it ready;
     // the large background alone takes longer than building the rest of the window.
     void prefetch(const std::string& name, QSize size, qreal devicePixelRatio);
 
-    // How many pixmaps have been rendered so far.
+    // How many pixmaps, whole or parts, have been rendered so far.
     long renders() const { return m_renders; }
 
 private:

@@ -287,6 +287,15 @@ void PictureView::mirror(Property property) {
     }
 }
 
+QRect PictureView::visibleArea() const {
+    const QWidget* parent = parentWidget();
+    return parent != nullptr ? QRect(-pos(), parent->size()) : rect();
+}
+
+bool PictureView::laidOutSize() const {
+    return size() == pixels(m_picture.layout().rect).size();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect area = rect();
@@ -295,13 +304,28 @@ void PictureView::paintEvent(QPaintEvent*) {
         p.drawRect(area.adjusted(0, 0, -1, -1));
         area.adjust(1, 1, -1, -1);
     }
+    // The ship outgrows the window at high scores: only what can be seen of it is rendered.
+    const QRect shown = area & visibleArea();
+    const QRect part = shown.translated(-area.topLeft());
     const qreal dpr = devicePixelRatioF();
-    if (m_pixmap.deviceIndependentSize().toSize() != area.size() ||
-        m_pixmap.devicePixelRatio() != dpr) {
-        m_pixmap = m_pictures.pixmap(m_picture.layout().picture, area.size(), dpr);
+    if (area.size() != m_stretched || part != m_part || dpr != m_ratio) {
+        m_stretched = area.size();
+        m_part = part;
+        m_ratio = dpr;
+        const std::string& name = m_picture.layout().picture;
+        // A picture the program resizes would fill the shared cache with sizes gone by.
+        if (part == QRect(QPoint(), area.size()) && laidOutSize()) {
+            m_own = QImage();
+            m_pixmap = m_pictures.pixmap(name, area.size(), dpr);
+        } else {
+            m_pixmap = QPixmap();
+            m_pictures.renderPart(name, area.size(), part, dpr, m_own);
+        }
     }
     if (!m_pixmap.isNull()) {
-        p.drawPixmap(area.topLeft(), m_pixmap);
+        p.drawPixmap(shown.topLeft(), m_pixmap);
+    } else if (!m_own.isNull()) {
+        p.drawImage(shown.topLeft(), m_own);
     }
 }
 

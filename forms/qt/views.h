@@ -130,10 +130,20 @@ protected:
     void mirror(Property property) override;
 
 private:
+    // Where the parent, which clips it, lets this widget be seen.
+    QRect visibleArea() const;
+    bool laidOutSize() const;
+
     Picture& m_picture;
     Pictures& m_pictures;
     VisibilityBatch& m_batch;
+    // What is drawn, from the shared cache or rendered for this view alone: the part m_part
+    // of the picture stretched to m_stretched.
     QPixmap m_pixmap;
+    QImage m_own;
+    QSize m_stretched;
+    QRect m_part;
+    qreal m_ratio = 0;
 };
 
 class LabelView : public QLabel, public View {

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -45,6 +49,43 @@ protected:
 double median(std::vector<double>& samples) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+// Peak and current resident memory of this process, in MiB.
+struct Memory {
+    double peak = 0;
+    double resident = 0;
+};
+Memory memoryNow() {
+    Memory m;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        double* into = line.rfind("VmHWM:", 0) == 0   ? &m.peak
+                       : line.rfind("VmRSS:", 0) == 0 ? &m.resident
+                                                      : nullptr;
+        if (into != nullptr) {
+            *into = std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return m;
+}
+
+// A real click, then the event loop until the frame is done, in ms.
+double timedClick(QWidget* button, PaintWatch& watch) {
+    watch.painted = false;
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    // A pressed button repaints the window at once, posted updates paint later: the
+    // frame is done once a pass of the event loop paints nothing more.
+    bool any = watch.painted;
+    do {
+        watch.painted = false;
+        QApplication::processEvents();
+        any = any || watch.painted;
+    } while (watch.painted || !any);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 struct Drill {
@@ -89,19 +130,7 @@ void clickToRepaint(benchmark::State& state) {
     qApp->installEventFilter(&watch);
     std::vector<double> samples;
     for (auto _ : state) {
-        watch.painted = false;
-        QElapsedTimer timer;
-        timer.start();
-        QTest::mouseClick(answer, Qt::LeftButton);
-        // A pressed button repaints the window at once, posted updates paint later: the
-        // frame is done once a pass of the event loop paints nothing more.
-        bool any = watch.painted;
-        do {
-            watch.painted = false;
-            QApplication::processEvents();
-            any = any || watch.painted;
-        } while (watch.painted || !any);
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        samples.push_back(timedClick(answer, watch));
         state.SetIterationTime(samples.back() / 1e3);
     }
     qApp->removeEventFilter(&watch);
@@ -116,6 +145,97 @@ void clickToRepaint(benchmark::State& state) {
         shown += d.form.Image(k).visible() ? 1 : 0;
     }
     state.counters["pictures"] = shown;
+}
+
+// One drill climbs through every score in turn, so each is reached from the one before.
+struct ScoreRun {
+    forms::ClockRandom random;
+    std::unique_ptr<Drill> drill;
+    Memory atStart;
+    Memory atThousand;
+    qreal ratio = 0;
+    std::map<int, double> medians;
+};
+ScoreRun& scoreRun() {
+    static ScoreRun run;
+    return run;
+}
+
+QPushButton* rightAnswer(Drill& d) {
+    const QString name = QStringLiteral("Command%1").arg(d.form.rez);
+    return d.window.findChild<QPushButton*>(name);
+}
+
+constexpr int kLastScore = 1000;
+
+void clickAtScore(benchmark::State& state) {
+    const int score = static_cast<int>(state.range(0));
+    ScoreRun& run = scoreRun();
+    if (!run.drill) {
+        run.drill = std::make_unique<Drill>(run.random);
+        run.atStart = memoryNow();
+        run.ratio = run.drill->window.devicePixelRatioF();
+    }
+    Drill& d = *run.drill;
+    if (!d.exposed || rightAnswer(d) == nullptr) {
+        state.SkipWithError("the window did not show, or has no right answer to press");
+        return;
+    }
+    // Fast to the score, yet every answer painted, as a pupil's would be.
+    while (d.form.n - d.form.nn < score) {
+        rightAnswer(d)->click();
+        QApplication::processEvents();
+    }
+    if (score == kLastScore) {
+        run.atThousand = memoryNow();
+    }
+    PaintWatch watch;
+    qApp->installEventFilter(&watch);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        samples.push_back(timedClick(rightAnswer(d), watch));
+        state.SetIterationTime(samples.back() / 1e3);
+    }
+    qApp->removeEventFilter(&watch);
+    run.medians[score] = median(samples);
+    state.counters["median_ms"] = run.medians[score];
+    state.counters["p90_ms"] = samples[samples.size() * 9 / 10];
+    state.counters["peak_MiB"] = memoryNow().peak;
+    state.counters["rss_MiB"] = memoryNow().resident;
+    if (score == kLastScore) {
+        run.drill.reset();
+    }
+}
+
+// 24 right answers from each score: from 600 the ship still grows, as it stops at 625.
+BENCHMARK(clickAtScore)
+    ->ArgName("score")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(kLastScore)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(24);
+
+void printScoreGoals() {
+    const ScoreRun& run = scoreRun();
+    if (run.medians.count(0) == 0 || run.medians.at(0) <= 0) {
+        return;
+    }
+    std::printf("\nAt a device-pixel ratio of %.3g:\n", run.ratio);
+    for (const auto& [score, ms] : run.medians) {
+        std::printf("  score %4d: median %6.2f ms, %.2f times the median at score 0%s\n", score, ms,
+                    ms / run.medians.at(0), score >= 600 ? " (goal: at most 1.5)" : "");
+    }
+    if (run.atThousand.peak > 0) {
+        std::printf("  peak memory %.1f MiB after start-up, %.1f MiB after %d right answers: "
+                    "%+.1f MiB (goal: at most +15); resident %.1f, then %.1f MiB\n",
+                    run.atStart.peak, run.atThousand.peak, kLastScore,
+                    run.atThousand.peak - run.atStart.peak, run.atStart.resident,
+                    run.atThousand.resident);
+    }
 }
 
 BENCHMARK(clickToRepaint)
@@ -134,6 +254,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printScoreGoals();
     benchmark::Shutdown();
     return 0;
 }

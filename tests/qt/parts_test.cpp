@@ -161,6 +161,57 @@ private slots:
         QVERIFY(early.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
     }
 
+    void partIsTheWholeCropped_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("shown");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("inside, across the blue edge")
+            << QSize(40, 20) << QRect(10, 5, 20, 10) << 1.0 << QRect(10, 5, 20, 10);
+        QTest::newRow("beyond the picture, cut to it")
+            << QSize(40, 20) << QRect(30, 15, 50, 50) << 1.0 << QRect(30, 15, 10, 5);
+        QTest::newRow("at a pixel ratio of 2")
+            << QSize(40, 20) << QRect(10, 5, 20, 10) << 2.0 << QRect(10, 5, 20, 10);
+    }
+    void partIsTheWholeCropped() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, shown);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, expected);
+        Pictures pictures;
+        QImage part;
+        pictures.renderPart("test-half", size, shown, ratio, part);
+        QCOMPARE(part.devicePixelRatio(), ratio);
+        const QImage whole = pictures.pixmap("test-half", size, ratio).toImage();
+        const QRect crop(expected.topLeft() * ratio, expected.size() * ratio);
+        QCOMPARE(part.convertToFormat(QImage::Format_ARGB32),
+                 whole.copy(crop).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void partKeepsTheMemoryOfItsSize() {
+        Pictures pictures;
+        QImage part;
+        pictures.renderPart("test-half", QSize(40, 20), QRect(0, 5, 20, 10), 1.0, part);
+        const uchar* memory = part.constBits();
+        QCOMPARE(part.pixelColor(2, 2), kBlue);
+        // Stretched taller, the blue edge moves down through the same part.
+        pictures.renderPart("test-half", QSize(40, 40), QRect(0, 5, 20, 10), 1.0, part);
+        QCOMPARE(part.constBits(), memory);
+        QCOMPARE(part.pixelColor(2, 8), kBlue);
+        QCOMPARE(pictures.renders(), 2);
+    }
+
+    void partOfNothingIsNull() {
+        Pictures pictures;
+        QImage part(4, 4, QImage::Format_ARGB32_Premultiplied);
+        pictures.renderPart("test-half", QSize(40, 20), QRect(50, 0, 10, 10), 1.0, part);
+        QVERIFY(part.isNull());
+        part = QImage(4, 4, QImage::Format_ARGB32_Premultiplied);
+        pictures.renderPart("no-such-picture", QSize(40, 20), QRect(0, 0, 10, 10), 1.0, part);
+        QVERIFY(part.isNull());
+        QCOMPARE(pictures.renders(), 0);
+    }
+
     void missingPictureGivesNothing() {
         Pictures pictures;
         QVERIFY(pictures.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
