@@ -3,7 +3,6 @@
 the screen, and the wheel, the keys with the caret in the box and a drag-select that leaves it
 do not move it. The wheel moves neither of the two other text boxes."""
 
-import random
 import statistics
 import subprocess
 import time
@@ -127,10 +126,7 @@ def check_wheel_moves_no_box(app):
 
 
 def scenario(app, args):
-    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
-    print(f"seed {seed}", flush=True)
-    p = pupil_module.Pupil(app, seed)
-    p.read_first()
+    p = pupil_module.seeded(app, args)
     tops = []
 
     def look(after):
