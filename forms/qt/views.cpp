@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 
 namespace forms::qt {
@@ -28,6 +29,17 @@ QString fromModel(const std::string& text) {
 
 Qt::Alignment alignmentOf(Align align) {
     return align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// Every way a text edit scrolls (the caret kept in view, the wheel, the keys, a drag that
+// leaves the box) ends in a value of its scroll bar, and a bar without range keeps none.
+void pin(QScrollBar& bar) {
+    bar.setRange(0, 0);
+    QObject::connect(&bar, &QScrollBar::rangeChanged, &bar, [&bar](int minimum, int maximum) {
+        if (minimum != 0 || maximum != 0) {
+            bar.setRange(0, 0);
+        }
+    });
 }
 } // namespace
 
@@ -174,6 +186,12 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent)
     if (!row.border) {
         setFrameShape(QFrame::NoFrame);
     }
+    // A single-line box cuts what does not fit; a wrapped line passes the box by the caret's
+    // width at most, not worth a scroll.
+    pin(*horizontalScrollBar());
+    if (!row.multiLine) {
+        pin(*verticalScrollBar());
+    }
     // The bound prompt just fits one line of the substitute Bookman without a margin.
     document()->setDocumentMargin(0);
     setLineWrapMode(row.multiLine ? QTextEdit::FixedPixelWidth : QTextEdit::NoWrap);
@@ -194,6 +212,15 @@ void TextBoxView::resizeEvent(QResizeEvent* event) {
     if (lineWrapMode() == QTextEdit::FixedPixelWidth) {
         setLineWrapColumnOrWidth(viewport()->width() + cursorWidth());
     }
+}
+
+void TextBoxView::wheelEvent(QWheelEvent* event) {
+    // Qt zooms a read-only text edit on Ctrl and the wheel.
+    if (m_textBox.layout().locked) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
 }
 
 void TextBoxView::mirror(Property property) {

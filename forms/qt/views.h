@@ -85,6 +85,8 @@ private:
     VisibilityBatch& m_batch;
 };
 
+// A single-line box never scrolls: its line starts at the top and what does not fit is cut.
+// The wheel moves no locked box.
 class TextBoxView : public QTextEdit, public View {
     Q_OBJECT
 public:
@@ -92,6 +94,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mirror(Property property) override;
 
 private:

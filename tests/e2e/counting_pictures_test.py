@@ -3,7 +3,6 @@
 comes up, then ten fish, ten crabs and the plus sign must be painted in their places, and
 pictures not on show must leave the background as it was."""
 
-import random
 
 import harness
 import pupil as pupil_module
@@ -58,10 +57,7 @@ def check_painting(app, shot, reference, shown, ships):
 
 
 def scenario(app, args):
-    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
-    print(f"seed {seed}", flush=True)
-    p = pupil_module.Pupil(app, seed)
-    p.read_first()
+    p = pupil_module.seeded(app, args)
     _, start_ship = app.pictures()
     reference = app.settled_screenshot()
     p.move_bar(RIGHT_ARROW, lambda v: v >= 10)

@@ -2,7 +2,6 @@
 """A pupil's session: every settings button, the scroll bar before the first answer and after
 a reset, and some hundreds of answers, each checked against what the clicks must give."""
 
-import random
 import time
 
 import harness
@@ -42,11 +41,8 @@ def first_answers(p):
 
 
 def scenario(app, args):
-    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
-    print(f"seed {seed}", flush=True)
     started = time.monotonic()
-    p = pupil_module.Pupil(app, seed)
-    p.read_first()
+    p = pupil_module.seeded(app, args)
 
     # Before the first answer the bar is free; the exercise on screen stays.
     p.move_bar(RIGHT_ARROW, lambda v: v >= 10)

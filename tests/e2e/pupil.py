@@ -14,6 +14,16 @@ OPERATIONS = {"+": "Command8", "-": "Command7", "*": "Command5", ":": "Command6"
               "000": "Command10", "+/-": "Command12"}
 
 
+def seeded(app, args):
+    """A pupil who draws from the seed given to the test, or from a new one that it prints, so
+    that a failed run can be repeated; it has read the first exercise."""
+    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+    print(f"seed {seed}", flush=True)
+    p = Pupil(app, seed)
+    p.read_first()
+    return p
+
+
 class Pupil:
     def __init__(self, app, seed):
         self.app = app
