@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QCache>
 #include <QHash>
@@ -16,6 +17,9 @@
 class QSvgRenderer;
 
 namespace forms::qt {
+
+// Renderers of one picture for the bands of a render beyond the first, one per band.
+using Helpers = std::vector<std::unique_ptr<QSvgRenderer>>;
 
 // The SVG pictures of a window, from the resources under one prefix. Each picture is parsed
 // once; a whole picture is rendered once per size and pixel ratio, so a repaint only draws a
@@ -52,6 +56,7 @@ private:
 
     QString m_prefix;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
+    std::unordered_map<QString, Helpers> m_helpers;
     QCache<QString, QPixmap> m_pixmaps;
     std::unordered_map<QString, std::future<QImage>> m_prefetched;
     long m_renders = 0;
