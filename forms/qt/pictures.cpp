@@ -164,15 +164,26 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
 
 void Pictures::renderPart(const std::string& name, QSize size, const QRect& shown,
                           qreal devicePixelRatio, QImage& into) {
+    if (const std::function<void()> render =
+            partRender(name, size, shown, devicePixelRatio, into)) {
+        render();
+    }
+}
+
+std::function<void()> Pictures::partRender(const std::string& name, QSize size, const QRect& shown,
+                                           qreal devicePixelRatio, QImage& into) {
     const QString picture = QString::fromStdString(name);
     QSvgRenderer* r = renderer(picture);
     const QRect within = shown & QRect(QPoint(), size);
     if (r == nullptr || within.isEmpty()) {
         into = QImage();
-        return;
+        return {};
     }
     ++m_renders;
-    renderInto(*r, m_prefix + picture, size, within, devicePixelRatio, into, m_helpers[picture]);
+    return [r, path = m_prefix + picture, size, within, devicePixelRatio, &into,
+            &helpers = m_helpers[picture]] {
+        renderInto(*r, path, size, within, devicePixelRatio, into, helpers);
+    };
 }
 
 } // namespace forms::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ public:
     // `into` is null when the picture is missing or the part is empty.
     void renderPart(const std::string& name, QSize size, const QRect& shown, qreal devicePixelRatio,
                     QImage& into);
+    // The same render, to be run later on any one thread; it touches nothing but `into` and
+    // this picture's renderers, which no other render may use meanwhile. Empty when `into`
+    // is null at once.
+    std::function<void()> partRender(const std::string& name, QSize size, const QRect& shown,
+                                     qreal devicePixelRatio, QImage& into);
 
     // Starts rendering a picture on another thread, so that its first paint finds it ready;
     // the large background alone takes longer than building the rest of the window.

@@ -299,6 +299,27 @@ private slots:
         QCOMPARE(probe.pictures.renders(), once);
     }
 
+    // A press sets the size in every attempt: the part is rendered once, for the last size,
+    // as soon as the press is handled, and the paint finds it ready.
+    void onePressRendersItsLastSizeOnce() {
+        PictureProbe probe("test-half");
+        probe.ground.show();
+        probe.ground.grab();
+        const long before = probe.pictures.renders();
+        {
+            forms::qt::VisibilityBatch::Scope press(probe.batch);
+            for (float width : {700.0f, 800.0f, 900.0f}) {
+                probe.model->setWidth(width);
+                probe.model->setHeight(452.0f);
+            }
+            QCOMPARE(probe.pictures.renders(), before);
+        }
+        QCOMPARE(probe.pictures.renders(), before + 1);
+        QCOMPARE(probe.at(67, 12), kBlue);
+        QCOMPARE(probe.at(67, 37), kGround);
+        QCOMPARE(probe.pictures.renders(), before + 1);
+    }
+
     void resizeFollowsTheModel() {
         PictureProbe probe("test-half");
         probe.model->setWidth(900.0f);
