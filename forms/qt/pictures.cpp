@@ -16,7 +16,7 @@ constexpr qsizetype kCacheBytes = 64 * 1024 * 1024;
 
 // Parts this large are rendered in bands side by side, on the pool's threads.
 constexpr qsizetype kBandPixels = 128 * 1024;
-constexpr qsizetype kMostBands = 4;
+constexpr qsizetype kMostBands = 8;
 
 // The rows [top, bottom) of an image's memory, painted through an image of their own.
 void renderBand(QSvgRenderer& r, QSize size, QPointF from, qreal devicePixelRatio, uchar* bits,
@@ -34,10 +34,10 @@ void renderBand(QSvgRenderer& r, QSize size, QPointF from, qreal devicePixelRati
 // The part `within` of the picture stretched to size, on a transparent ground; the
 // painter's clip to the image leaves the rest of the picture unrendered. An image of the
 // right size is painted over in place: fresh memory of a window's size costs more to fault
-// in than the picture costs to render. Each further band parses the picture from `path`
-// anew, as a renderer is not to be shared between threads.
+// in than the picture costs to render. No two threads may use one renderer at once, so each
+// further band keeps one of its own in `helpers`, parsed from `path` the first time only.
 void renderInto(QSvgRenderer& r, const QString& path, QSize size, const QRect& within,
-                qreal devicePixelRatio, QImage& image) {
+                qreal devicePixelRatio, QImage& image, Helpers& helpers) {
     const QSize pixels = within.size() * devicePixelRatio;
     if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
         image = QImage(); // so that the old and the new one are never held at once
@@ -52,11 +52,15 @@ void renderInto(QSvgRenderer& r, const QString& path, QSize size, const QRect& w
     const int rows = image.height();
     const int bands = static_cast<int>(
         std::clamp(qsizetype(image.width()) * rows / kBandPixels, qsizetype(1), kMostBands));
+    while (helpers.size() < std::size_t(bands - 1)) {
+        auto helper = std::make_unique<QSvgRenderer>(path);
+        helper->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        helpers.push_back(std::move(helper));
+    }
     QSemaphore done;
     for (int b = 1; b < bands; ++b) {
+        QSvgRenderer& own = *helpers[b - 1];
         QThreadPool::globalInstance()->start([&, b] {
-            QSvgRenderer own(path);
-            own.setAspectRatioMode(Qt::IgnoreAspectRatio);
             renderBand(own, size, from, devicePixelRatio, bits, image, rows * b / bands,
                        rows * (b + 1) / bands);
             done.release();
@@ -124,8 +128,9 @@ void Pictures::prefetch(const std::string& name, QSize size, qreal devicePixelRa
                              }
                              r.setAspectRatioMode(Qt::IgnoreAspectRatio);
                              QImage image;
+                             Helpers helpers;
                              renderInto(r, path, size, QRect(QPoint(), size), devicePixelRatio,
-                                        image);
+                                        image, helpers);
                              return image;
                          }));
 }
@@ -159,15 +164,26 @@ QPixmap Pictures::pixmap(const std::string& name, QSize size, qreal devicePixelR
 
 void Pictures::renderPart(const std::string& name, QSize size, const QRect& shown,
                           qreal devicePixelRatio, QImage& into) {
+    if (const std::function<void()> render =
+            partRender(name, size, shown, devicePixelRatio, into)) {
+        render();
+    }
+}
+
+std::function<void()> Pictures::partRender(const std::string& name, QSize size, const QRect& shown,
+                                           qreal devicePixelRatio, QImage& into) {
     const QString picture = QString::fromStdString(name);
     QSvgRenderer* r = renderer(picture);
     const QRect within = shown & QRect(QPoint(), size);
     if (r == nullptr || within.isEmpty()) {
         into = QImage();
-        return;
+        return {};
     }
     ++m_renders;
-    renderInto(*r, m_prefix + picture, size, within, devicePixelRatio, into);
+    return [r, path = m_prefix + picture, size, within, devicePixelRatio, &into,
+            &helpers = m_helpers[picture]] {
+        renderInto(*r, path, size, within, devicePixelRatio, into, helpers);
+    };
 }
 
 } // namespace forms::qt

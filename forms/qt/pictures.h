@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <QCache>
 #include <QHash>
@@ -16,6 +18,9 @@
 class QSvgRenderer;
 
 namespace forms::qt {
+
+// Renderers of one picture for the bands of a render beyond the first, one per band.
+using Helpers = std::vector<std::unique_ptr<QSvgRenderer>>;
 
 // The SVG pictures of a window, from the resources under one prefix. Each picture is parsed
 // once; a whole picture is rendered once per size and pixel ratio, so a repaint only draws a
@@ -37,6 +42,11 @@ public:
     // `into` is null when the picture is missing or the part is empty.
     void renderPart(const std::string& name, QSize size, const QRect& shown, qreal devicePixelRatio,
                     QImage& into);
+    // The same render, to be run later on any one thread; it touches nothing but `into` and
+    // this picture's renderers, which no other render may use meanwhile. Empty when `into`
+    // is null at once.
+    std::function<void()> partRender(const std::string& name, QSize size, const QRect& shown,
+                                     qreal devicePixelRatio, QImage& into);
 
     // Starts rendering a picture on another thread, so that its first paint finds it ready;
     // the large background alone takes longer than building the rest of the window.
@@ -52,6 +62,7 @@ private:
 
     QString m_prefix;
     QHash<QString, std::shared_ptr<QSvgRenderer>> m_renderers;
+    std::unordered_map<QString, Helpers> m_helpers;
     QCache<QString, QPixmap> m_pixmaps;
     std::unordered_map<QString, std::future<QImage>> m_prefetched;
     long m_renders = 0;

@@ -70,6 +70,10 @@ void View::propertyChanged(Control&, Property property) {
     mirror(property);
 }
 
+void View::applyDeferred() {
+    m_widget.setVisible(m_model.visible());
+}
+
 void View::mirror(Property property) {
     if (property == Property::Visible) {
         m_widget.setVisible(m_model.visible());
@@ -92,7 +96,7 @@ VisibilityBatch::Scope::~Scope() {
     pending.swap(m_batch.m_pending);
     // A widget already in the state asked for is left alone by Qt.
     for (View* v : pending) {
-        v->widget().setVisible(v->model().visible());
+        v->applyDeferred();
     }
 }
 
@@ -304,13 +308,31 @@ PictureView::PictureView(Picture& model, Pictures& pictures, VisibilityBatch& ba
                          QWidget* parent)
     : QWidget(parent), View(*this, model), m_picture(model), m_pictures(pictures), m_batch(batch) {}
 
+PictureView::~PictureView() {
+    if (m_rendering.valid()) {
+        m_rendering.wait();
+    }
+}
+
 void PictureView::mirror(Property property) {
     if (property == Property::Visible && m_batch.open()) {
         m_batch.defer(*this);
     } else if (property == Property::Size) {
         resize(std::max(0, pixels(m_picture.width())), std::max(0, pixels(m_picture.height())));
+        // Each attempt of one answer sets a size; only the last is worth a render.
+        if (m_batch.open()) {
+            m_batch.defer(*this);
+        }
     } else {
         View::mirror(property);
+    }
+}
+
+void PictureView::applyDeferred() {
+    View::applyDeferred();
+    // The render runs while the rest of the window repaints.
+    if (isVisible()) {
+        follow(target(), true);
     }
 }
 
@@ -323,36 +345,61 @@ bool PictureView::laidOutSize() const {
     return size() == pixels(m_picture.layout().rect).size();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QRect area = rect();
+PictureView::Target PictureView::target() const {
+    Target t;
+    t.area = rect();
     if (m_picture.layout().border) {
-        p.setPen(toQColor(kWindowText, palette()));
-        p.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(1, 1, -1, -1);
+        t.area.adjust(1, 1, -1, -1);
     }
     // The ship outgrows the window at high scores: only what can be seen of it is rendered.
-    const QRect shown = area & visibleArea();
-    const QRect part = shown.translated(-area.topLeft());
-    const qreal dpr = devicePixelRatioF();
-    if (area.size() != m_stretched || part != m_part || dpr != m_ratio) {
-        m_stretched = area.size();
-        m_part = part;
-        m_ratio = dpr;
-        const std::string& name = m_picture.layout().picture;
-        // A picture the program resizes would fill the shared cache with sizes gone by.
-        if (part == QRect(QPoint(), area.size()) && laidOutSize()) {
-            m_own = QImage();
-            m_pixmap = m_pictures.pixmap(name, area.size(), dpr);
-        } else {
-            m_pixmap = QPixmap();
-            m_pictures.renderPart(name, area.size(), part, dpr, m_own);
-        }
+    t.part = (t.area & visibleArea()).translated(-t.area.topLeft());
+    t.ratio = devicePixelRatioF();
+    return t;
+}
+
+void PictureView::follow(const Target& t, bool ahead) {
+    if (m_rendering.valid()) {
+        m_rendering.get();
     }
+    if (t.area.size() == m_stretched && t.part == m_part && t.ratio == m_ratio) {
+        return;
+    }
+    m_stretched = t.area.size();
+    m_part = t.part;
+    m_ratio = t.ratio;
+    const std::string& name = m_picture.layout().picture;
+    // A picture the program resizes would fill the shared cache with sizes gone by.
+    if (t.part == QRect(QPoint(), t.area.size()) && laidOutSize()) {
+        m_own = QImage();
+        m_pixmap = m_pictures.pixmap(name, t.area.size(), t.ratio);
+        return;
+    }
+    m_pixmap = QPixmap();
+    std::function<void()> render =
+        m_pictures.partRender(name, t.area.size(), t.part, t.ratio, m_own);
+    if (!render) {
+        return;
+    }
+    if (ahead) {
+        m_rendering = std::async(std::launch::async, std::move(render));
+    } else {
+        render();
+    }
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const Target t = target();
+    if (m_picture.layout().border) {
+        p.setPen(toQColor(kWindowText, palette()));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    follow(t, false);
+    const QPoint at = t.area.topLeft() + t.part.topLeft();
     if (!m_pixmap.isNull()) {
-        p.drawPixmap(shown.topLeft(), m_pixmap);
+        p.drawPixmap(at, m_pixmap);
     } else if (!m_own.isNull()) {
-        p.drawImage(shown.topLeft(), m_own);
+        p.drawImage(at, m_own);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "forms/control.h"
 #include "forms/qt/pictures.h"
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Reads every property of the model, as the realisation does at creation.
     void mirrorAll();
     void propertyChanged(Control& control, Property property) final;
+    // What a press deferred, once it has been handled: the visibility of the model.
+    virtual void applyDeferred();
 
 protected:
     // Visible and Enabled; a view adds the properties of its own kind.
@@ -45,7 +48,7 @@ private:
 // Pictures shown or hidden while the drill answers one press are touched once, when the
 // press has been handled: the drill hides every counting picture and shows them again in
 // each attempt, and Qt asks the display server where the mouse is for every picture it
-// shows, a round trip each.
+// shows, a round trip each. A picture resized meanwhile starts its render then.
 class VisibilityBatch {
 public:
     // Open while a press is handled; the outermost one applies what was deferred.
@@ -127,15 +130,27 @@ class PictureView : public QWidget, public View {
     Q_OBJECT
 public:
     PictureView(Picture& model, Pictures& pictures, VisibilityBatch& batch, QWidget* parent);
+    ~PictureView() override;
+
+    void applyDeferred() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mirror(Property property) override;
 
 private:
+    // The picture stretched to `area`, of which `part` (in its own coordinates) is seen.
+    struct Target {
+        QRect area;
+        QRect part;
+        qreal ratio = 0;
+    };
+    Target target() const;
     // Where the parent, which clips it, lets this widget be seen.
     QRect visibleArea() const;
     bool laidOutSize() const;
+    // Makes what is drawn the target's, rendering on another thread when `ahead`.
+    void follow(const Target& t, bool ahead);
 
     Picture& m_picture;
     Pictures& m_pictures;
@@ -147,6 +162,8 @@ private:
     QSize m_stretched;
     QRect m_part;
     qreal m_ratio = 0;
+    // Renders into m_own ahead of the paint; after it, so that it ends before m_own goes.
+    std::future<void> m_rendering;
 };
 
 class LabelView : public QLabel, public View {

@@ -239,12 +239,21 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 void Window::paintEvent(QPaintEvent* event) {
     const WindowLayout& win = m_form.layout().window;
     QPainter p(this);
-    p.fillRect(event->rect(), toQColor(win.back, palette()));
-    if (win.background.empty()) {
-        return;
+    QPixmap pm;
+    if (!win.background.empty()) {
+        pm = m_pictures.pixmap(win.background, m_pictures.naturalSize(win.background),
+                               devicePixelRatioF());
     }
-    const QSize own = m_pictures.naturalSize(win.background);
-    const QPixmap pm = m_pictures.pixmap(win.background, own, devicePixelRatioF());
+    // The ground shows only beside an opaque background.
+    QRegion ground = event->region();
+    if (!pm.isNull() && !pm.hasAlphaChannel()) {
+        const qreal ratio = pm.devicePixelRatio();
+        ground -= QRect(0, 0, int(pm.width() / ratio), int(pm.height() / ratio));
+    }
+    const QColor back = toQColor(win.back, palette());
+    for (const QRect& r : ground) {
+        p.fillRect(r, back);
+    }
     if (!pm.isNull()) {
         p.drawPixmap(QPoint(0, 0), pm);
     }

@@ -161,6 +161,43 @@ private slots:
         QVERIFY(early.pixmap("no-such-picture", QSize(40, 20), 1.0).isNull());
     }
 
+    // The window paints no ground under an opaque picture, so one with a single pixel short of
+    // opaque must keep its alpha, or the ground would not show through that pixel.
+    void opaqueOnlyWhenEveryPixelIs_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("prefetched");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("filled to every edge")
+            << "test-full" << QSize(40, 20) << 1.0 << false << true;
+        QTest::newRow("filled, at a ratio of 2")
+            << "test-full" << QSize(40, 20) << 2.0 << false << true;
+        QTest::newRow("filled, prefetched") << "test-full" << QSize(40, 20) << 2.0 << true << true;
+        QTest::newRow("filled, its last row half covered at 1.5")
+            << "test-full" << QSize(40, 15) << 1.5 << false << false;
+        QTest::newRow("transparent below") << "test-half" << QSize(40, 20) << 1.0 << false << false;
+        QTest::newRow("transparent below, prefetched")
+            << "test-half" << QSize(40, 20) << 2.0 << true << false;
+    }
+    void opaqueOnlyWhenEveryPixelIs() {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, prefetched);
+        QFETCH(bool, opaque);
+        Pictures pictures;
+        if (prefetched) {
+            pictures.prefetch(picture.toStdString(), size, ratio);
+        }
+        const QImage drawn = pictures.pixmap(picture.toStdString(), size, ratio).toImage();
+        QCOMPARE(drawn.hasAlphaChannel(), !opaque);
+        const QImage argb = drawn.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(argb.pixelColor(0, 0), QColor(0, 0, 255));
+        const QColor corner = argb.pixelColor(argb.width() - 1, argb.height() - 1);
+        QCOMPARE(corner.alpha() == 255, opaque);
+    }
+
     void partIsTheWholeCropped_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("shown");
@@ -260,6 +297,27 @@ private slots:
         probe.ground.grab();
         probe.view->grab();
         QCOMPARE(probe.pictures.renders(), once);
+    }
+
+    // A press sets the size in every attempt: the part is rendered once, for the last size,
+    // as soon as the press is handled, and the paint finds it ready.
+    void onePressRendersItsLastSizeOnce() {
+        PictureProbe probe("test-half");
+        probe.ground.show();
+        probe.ground.grab();
+        const long before = probe.pictures.renders();
+        {
+            forms::qt::VisibilityBatch::Scope press(probe.batch);
+            for (float width : {700.0f, 800.0f, 900.0f}) {
+                probe.model->setWidth(width);
+                probe.model->setHeight(452.0f);
+            }
+            QCOMPARE(probe.pictures.renders(), before);
+        }
+        QCOMPARE(probe.pictures.renders(), before + 1);
+        QCOMPARE(probe.at(67, 12), kBlue);
+        QCOMPARE(probe.at(67, 37), kGround);
+        QCOMPARE(probe.pictures.renders(), before + 1);
     }
 
     void resizeFollowsTheModel() {
