@@ -123,10 +123,13 @@ def check_off_taskbar(app):
 
 
 def window_states(spy, until, timeout=5.0):
-    """The WM_STATE values that xprop -spy reports until the list ends with `until`."""
+    """The WM_STATE values that xprop -spy reports until there are as many as in `until` and
+    the last is the last of `until`. xprop reads the value when it hears of a change, so a
+    state that lasts a moment may be reported as the one that follows it: only the count of
+    changes and the last state are sure."""
     seen, text = [], ""
     deadline = time.monotonic() + timeout
-    while seen[-len(until):] != until:
+    while len(seen) < len(until) or seen[-1] != until[-1]:
         left = deadline - time.monotonic()
         check(left > 0, f"window states {seen}, waited for {until}")
         ready, _, _ = select.select([spy.stdout], [], [], left)
@@ -173,7 +176,9 @@ def check_minimise_undone(app, client):
 def check_follows_work_area(app, shot, height):
     """A dock that comes and goes while the window is open: the frame fits the work area
     that it leaves."""
-    outer = outer_window(app.window)
+    # The frame was found to fill the work area; a frame read now may still be in the window
+    # manager's animation of the undone minimise.
+    outer = work_area(shot)
     dock = harness.Dock(os.environ["DISPLAY"], height)
     try:
         area = work_area(shot)
